@@ -1,0 +1,15 @@
+#include "game/registration.hpp"
+
+#include "platform/core/core_classes.hpp"
+
+namespace sitework::game {
+
+void register_all_classes() {
+  static const bool done = [] {
+    core::register_core_classes();
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace sitework::game

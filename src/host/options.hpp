@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace sitework::host {
+
+// What `sitework run` was asked to do.
+struct RunOptions {
+  std::filesystem::path content = SITEWORK_DEFAULT_CONTENT;
+  std::filesystem::path data_dir;
+  std::string scene = "0";  // a name or a build index
+  std::optional<int> level;
+  bool autopilot = false;
+  std::filesystem::path input;
+  std::optional<double> seconds;
+  std::optional<long long> frames;
+  std::string until;
+  int fps = 60;
+  unsigned long long seed = 1;
+  bool offline = false;
+  bool quiet = false;
+};
+
+// Exit codes of the host.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitInternal = 1;
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitLimit = 3;
+
+std::filesystem::path default_data_dir();
+
+}  // namespace sitework::host

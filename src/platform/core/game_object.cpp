@@ -1,0 +1,155 @@
+#include "platform/core/game_object.hpp"
+
+#include <algorithm>
+
+#include "platform/core/class_registry.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/lifecycle.hpp"
+#include "platform/core/scene.hpp"
+
+namespace sitework::core {
+
+GameObject::GameObject(std::string name) : transform_(std::make_unique<Transform>()) {
+  name_ = std::move(name);
+  transform_->game_object_ = this;
+  transform_->set_class_info(ClassRegistry::instance().find<Transform>());
+}
+
+GameObject::~GameObject() {
+  // Children first, then components: a component's destructor may still look at its object.
+  children_.clear();
+  components_.clear();
+}
+
+GameObject& GameObject::create(std::string name, Transform* parent) {
+  Engine& engine = Engine::current();
+  auto owned = std::make_unique<GameObject>(std::move(name));
+  if (parent) return engine.adopt(std::move(owned), parent->game_object());
+  return engine.adopt(std::move(owned), engine.active_scene());
+}
+
+void GameObject::set_active(bool active) {
+  if (active_self_ == active) return;
+  active_self_ = active;
+  Lifecycle::refresh(*this);
+}
+
+void GameObject::replace_transform(std::unique_ptr<Transform> transform) {
+  transform->game_object_ = this;
+  transform->set_local_position(transform_->local_position());
+  transform->set_local_rotation(transform_->local_rotation());
+  transform->set_local_scale(transform_->local_scale());
+  transform_ = std::move(transform);
+}
+
+GameObject* GameObject::find_child(std::string_view path) const {
+  const GameObject* at = this;
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (const auto& c : at->children_) {
+      if (c->name() == part) {
+        next = c.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    at = next;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<GameObject*>(at);
+}
+
+GameObject& GameObject::root() {
+  GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return *o;
+}
+
+Component& GameObject::add_component(std::unique_ptr<Component> component) {
+  Component& ref = *component;
+  const ClassInfo* info = component->class_info();
+  attach_component(std::move(component), info ? info->callback_mask() : ref.callback_mask_);
+  return ref;
+}
+
+void GameObject::attach_component(std::unique_ptr<Component> component, std::uint8_t mask) {
+  Component& c = *component;
+  c.game_object_ = this;
+  c.callback_mask_ = mask;
+  if (!c.class_info()) c.set_class_info(ClassRegistry::instance().find(std::type_index(typeid(c))));
+  components_.push_back(std::move(component));
+  if (active_in_hierarchy_) {
+    c.created_ = true;
+    c.on_create();
+    if (c.enabled_ && !c.live_enabled_ && active_in_hierarchy_) Lifecycle::enable(c);
+  }
+}
+
+namespace {
+template <class F>
+GameObject* search(GameObject& o, F&& match) {
+  if (!o.active_in_hierarchy()) return nullptr;
+  if (match(o)) return &o;
+  for (const auto& c : o.children())
+    if (GameObject* hit = search(*c, match)) return hit;
+  return nullptr;
+}
+
+template <class F>
+void search_all(GameObject& o, F&& match, std::vector<GameObject*>& out) {
+  if (!o.active_in_hierarchy()) return;
+  if (match(o)) out.push_back(&o);
+  for (const auto& c : o.children()) search_all(*c, match, out);
+}
+}  // namespace
+
+GameObject* GameObject::find(std::string_view name) {
+  Engine* engine = Engine::current_if_any();
+  if (!engine) return nullptr;
+  if (name.find('/') != std::string_view::npos) {
+    const bool absolute = name.front() == '/';
+    if (absolute) name.remove_prefix(1);
+    const std::size_t slash = name.find('/');
+    const std::string_view first = name.substr(0, slash);
+    const std::string_view rest = name.substr(slash + 1);
+    for (Scene* scene : engine->loaded_scenes()) {
+      for (const auto& root : scene->roots()) {
+        if (root->name() != first) continue;
+        GameObject* hit = root->find_child(rest);
+        if (hit && hit->active_in_hierarchy()) return hit;
+      }
+    }
+    return nullptr;
+  }
+  for (Scene* scene : engine->loaded_scenes()) {
+    for (const auto& root : scene->roots()) {
+      if (GameObject* hit = search(*root, [&](GameObject& o) { return o.name() == name; })) return hit;
+    }
+  }
+  return nullptr;
+}
+
+GameObject* GameObject::find_with_tag(std::string_view tag) {
+  Engine* engine = Engine::current_if_any();
+  if (!engine) return nullptr;
+  for (Scene* scene : engine->loaded_scenes()) {
+    for (const auto& root : scene->roots()) {
+      if (GameObject* hit = search(*root, [&](GameObject& o) { return o.tag() == tag; })) return hit;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> GameObject::find_all_with_tag(std::string_view tag) {
+  std::vector<GameObject*> out;
+  Engine* engine = Engine::current_if_any();
+  if (!engine) return out;
+  for (Scene* scene : engine->loaded_scenes())
+    for (const auto& root : scene->roots()) search_all(*root, [&](GameObject& o) { return o.tag() == tag; }, out);
+  return out;
+}
+
+}  // namespace sitework::core

@@ -1,0 +1,25 @@
+#include "platform/core/main_thread_queue.hpp"
+
+namespace sitework::core {
+
+void MainThreadQueue::post(std::function<void()> task) {
+  std::lock_guard lock(mutex_);
+  tasks_.push_back(std::move(task));
+}
+
+std::size_t MainThreadQueue::drain() {
+  std::deque<std::function<void()>> batch;
+  {
+    std::lock_guard lock(mutex_);
+    batch.swap(tasks_);
+  }
+  for (auto& task : batch) task();
+  return batch.size();
+}
+
+std::size_t MainThreadQueue::pending() const {
+  std::lock_guard lock(mutex_);
+  return tasks_.size();
+}
+
+}  // namespace sitework::core

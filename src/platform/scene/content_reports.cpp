@@ -1,0 +1,34 @@
+#include "platform/scene/content_reports.hpp"
+
+#include <algorithm>
+
+#include "platform/core/log.hpp"
+#include "platform/scene/scene_manager.hpp"
+
+namespace sitework::scene {
+
+void ContentReports::report(ContentError error) {
+  const bool seen = std::any_of(errors_.begin(), errors_.end(), [&](const ContentError& e) {
+    return e.file == error.file && e.object == error.object && e.field == error.field && e.message == error.message;
+  });
+  if (seen) return;
+  core::log_error(error.text());
+  errors_.push_back(std::move(error));
+}
+
+std::string object_path(const core::GameObject& object) {
+  std::string path = object.name();
+  for (const core::GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+void report_content_problem(const core::GameObject& object, std::string field, std::string message) {
+  core::Engine& engine = core::Engine::current();
+  std::string file = engine.active_scene().name();
+  if (auto* manager = engine.find_service<SceneManager>()) {
+    if (const BuildEntry* entry = manager->build_list().at(engine.active_scene().build_index())) file = entry->file;
+  }
+  engine.service<ContentReports>().report({file, object_path(object), std::move(field), std::move(message)});
+}
+
+}  // namespace sitework::scene
