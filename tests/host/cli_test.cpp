@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/content_dir.hpp"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string output;
+};
+
+// Runs the real program, as a person would from a shell.
+Result run(const std::string& args) {
+  const std::string command = std::string(SITEWORK_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  Cli() {
+    content_.write("build.json", R"({"scenes": [{"name": "One", "file": "scenes/one.json"},
+                                                {"name": "Two", "file": "scenes/two.json"}]})");
+    content_.write("scenes/one.json", R"({"objects": [{"name": "Director", "components": [
+        {"class": "DemoTimer", "fields": {"seconds": 1, "next_scene": "Two", "message": "one started"}}]}]})");
+    content_.write("scenes/two.json", R"({"objects": [{"name": "Quiet", "active": false}]})");
+  }
+  std::string args(const std::string& rest) const {
+    return "--content " + content_.root().string() + " " + rest + " --data-dir " + (data_.root() / "data").string();
+  }
+  ContentDir content_;
+  ContentDir data_;
+};
+
+TEST_F(Cli, RunStopsAtTheEventOrTheLimit) {
+  Result reached = run(args("run --until scene:Two --seconds 5"));
+  EXPECT_EQ(reached.code, 0) << reached.output;
+  EXPECT_NE(reached.output.find("one started"), std::string::npos);
+
+  Result limit = run(args("run --until success --seconds 2"));
+  EXPECT_EQ(limit.code, 3) << limit.output;
+
+  Result frames = run(args("run --frames 10"));
+  EXPECT_EQ(frames.code, 0) << frames.output;
+}
+
+TEST_F(Cli, BadUsageAndBadContentExitWithTwo) {
+  EXPECT_EQ(run(args("run --until nothing")).code, 2);
+  EXPECT_EQ(run(args("run --fps 0")).code, 2);
+  EXPECT_EQ(run(args("run --scene Nowhere")).code, 2);
+  EXPECT_EQ(run(args("run --seconds 1 --frames 3")).code, 2);
+  EXPECT_EQ(run("frobnicate").code, 2);
+
+  content_.write("scenes/two.json", R"({"objects": [{"name": "Broken", "components": [{"class": "Nope"}]}]})");
+  Result broken = run(args("run --until scene:Two --seconds 5"));
+  EXPECT_EQ(broken.code, 2) << broken.output;
+  EXPECT_NE(broken.output.find("scenes/two.json:Broken:components[0]: unknown class \"Nope\""), std::string::npos);
+}
+
+TEST_F(Cli, UnwritableDataDirectoryIsAClearErrorAtStart) {
+  content_.write("not-a-dir", "x");
+  Result r = run("--content " + content_.root().string() + " run --frames 1 --data-dir " +
+                 (content_.root() / "not-a-dir" / "data").string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find("Data directory"), std::string::npos) << r.output;
+}
+
+TEST_F(Cli, ValidateNamesEveryFault) {
+  EXPECT_EQ(run("--content " + content_.root().string() + " validate").code, 0);
+  content_.write("scenes/two.json", R"({"objects": [{"name": "A", "components": [{"class": "DemoTimer",
+      "fields": {"seconds": "soon", "next": 1}}]}]})");
+  Result r = run("--content " + content_.root().string() + " validate");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find("scenes/two.json:A:DemoTimer.seconds: expected a number, found a string"),
+            std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("scenes/two.json:A:DemoTimer.next: DemoTimer has no field \"next\""), std::string::npos);
+}
+
+TEST_F(Cli, InspectPrintsTheTree) {
+  Result r = run("--content " + content_.root().string() + " inspect Two");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_NE(r.output.find("Quiet  (inactive)"), std::string::npos) << r.output;
+  Result one = run("--content " + content_.root().string() + " inspect 0");
+  EXPECT_NE(one.output.find("[DemoTimer] seconds=1.0 next_scene=\"Two\""), std::string::npos) << one.output;
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/application.hpp"
+#include "platform/core/log.hpp"
+
+namespace sitework::app {
+namespace {
+
+struct UrlCase {
+  const char* url;
+  bool opened;
+};
+
+class OpenUrl : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(OpenUrl, OnlyWebAndStoreAddressesAreOpened) {
+  core::Engine engine;
+  core::LogCapture log;
+  Application& app = engine.service<Application>();
+  EXPECT_EQ(app.open_url(GetParam().url), GetParam().opened);
+  EXPECT_EQ(app.opened_urls().size(), GetParam().opened ? 1u : 0u);
+  EXPECT_EQ(log.count(core::LogLevel::Warning), GetParam().opened ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OpenUrl,
+                         ::testing::Values(UrlCase{"https://example.com/privacy", true},
+                                           UrlCase{"http://example.com", true},
+                                           UrlCase{"HTTPS://example.com", true},
+                                           UrlCase{"market://details?id=com.sitework.construction", true},
+                                           UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
+                                           UrlCase{"intent://x", false}, UrlCase{"https:", false},
+                                           UrlCase{"https://example.com/a b", false}, UrlCase{"", false},
+                                           UrlCase{"example.com", false}));
+
+TEST(Clocks, StartAtTheSetMomentAndMoveWithRealFrameTime) {
+  core::Engine engine;
+  Application& app = engine.service<Application>();
+  app.settings().start_utc = core::DateTime(2026, 12, 30, 23, 59, 0, 0, core::DateTimeKind::Utc);
+  app.settings().utc_offset_minutes = 90;
+  engine.clock().set_time_scale(0.0f);  // the clocks do not stop with game time
+  engine.run_frames(3000, 20'000);     // 60 s
+  EXPECT_EQ(app.utc_now().to_iso8601(), "2026-12-31T00:00:00.0000000Z");
+  EXPECT_EQ(app.local_now().to_iso8601(), "2026-12-31T01:30:00.0000000+01:30");
+}
+
+class FocusProbe : public core::Component {
+ public:
+  std::vector<std::string> seen;
+  void on_application_focus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+  void on_application_pause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+};
+
+TEST(Focus, ReachesEnabledComponentsOfActiveObjectsOnly) {
+  core::Engine engine;
+  auto& live = core::GameObject::create("Live").add_component<FocusProbe>();
+  auto& off = core::GameObject::create("Off").add_component<FocusProbe>();
+  off.game_object().set_active(false);
+  Application& app = engine.service<Application>();
+  app.send_pause(true);
+  app.send_focus(true);
+  EXPECT_EQ(live.seen, (std::vector<std::string>{"pause", "focus"}));
+  EXPECT_TRUE(off.seen.empty());
+}
+
+}  // namespace
+}  // namespace sitework::app
