@@ -89,8 +89,10 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  template <class V>
-  ClassBuilder& field(std::string name, V T::*member) {
+  // Members of T or of one of its bases.
+  template <class V, class B>
+  ClassBuilder& field(std::string name, V B::*member) {
+    static_assert(std::is_base_of_v<B, T>);
     FieldInfo f;
     f.name = std::move(name);
     f.type = &field_type_of<V>();
@@ -102,16 +104,18 @@ class ClassBuilder {
     return *this;
   }
 
-  template <class R>
-  ClassBuilder& method(std::string name, R (T::*m)()) {
+  template <class R, class B>
+  ClassBuilder& method(std::string name, R (B::*m)()) {
+    static_assert(std::is_base_of_v<B, T>);
     MethodInfo info;
     info.name = std::move(name);
     info.call = [m](Object& o, int) { (static_cast<T&>(o).*m)(); };
     add_method(std::move(info));
     return *this;
   }
-  template <class R>
-  ClassBuilder& method(std::string name, R (T::*m)(int)) {
+  template <class R, class B>
+  ClassBuilder& method(std::string name, R (B::*m)(int)) {
+    static_assert(std::is_base_of_v<B, T>);
     MethodInfo info;
     info.name = std::move(name);
     info.takes_int = true;

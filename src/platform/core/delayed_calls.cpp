@@ -58,7 +58,9 @@ bool DelayedCalls::schedule(Component& component, std::string_view method, std::
       repeats_[static_cast<std::size_t>(repeat)] = repeat_us;
     }
   }
-  push({clock_.scaled_us() + std::max<std::int64_t>(delay_us, 0), next_seq_++, Ref<Component>(component), info,
+  // From inside a physics step (a trigger contact, say) the delay counts from that step's time.
+  const std::int64_t now = clock_.in_physics_step() ? clock_.fixed_us() : clock_.scaled_us();
+  push({now + std::max<std::int64_t>(delay_us, 0), next_seq_++, Ref<Component>(component), info,
         slot.epoch, repeat});
   return true;
 }

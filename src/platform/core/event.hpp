@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,9 @@ class Event {
   void add(const void* owner, std::uintptr_t key, Handler handler) {
     handlers_.push_back({owner, key, std::move(handler)});
   }
-  template <class T>
-  void add(T* owner, void (T::*member)(Args...)) {
+  template <class T, class U>
+  void add(T* owner, void (U::*member)(Args...)) {
+    static_assert(std::is_base_of_v<U, T>);
     add(owner, key_of(member), [owner, member](Args... args) { (owner->*member)(args...); });
   }
   // An anonymous handler; the returned key removes it.
@@ -39,8 +41,8 @@ class Event {
     }
     return false;
   }
-  template <class T>
-  bool remove(T* owner, void (T::*member)(Args...)) {
+  template <class T, class U>
+  bool remove(T* owner, void (U::*member)(Args...)) {
     return remove(owner, key_of(member));
   }
   bool remove(std::uintptr_t anonymous_key) { return remove(nullptr, anonymous_key); }

@@ -70,8 +70,13 @@ GameObject& GameObject::root() {
 
 Component& GameObject::add_component(std::unique_ptr<Component> component) {
   Component& ref = *component;
-  const ClassInfo* info = component->class_info();
-  attach_component(std::move(component), info ? info->callback_mask() : ref.callback_mask_);
+  if (!ref.class_info()) ref.set_class_info(ClassRegistry::instance().find(std::type_index(typeid(ref))));
+  // An unregistered class cannot say which calls it wants: give it all of them (the base hooks
+  // are empty, so that costs a call and nothing else).
+  const ClassInfo* info = ref.class_info();
+  const std::uint8_t mask =
+      info ? info->callback_mask() : std::uint8_t(kCallsUpdate | kCallsFixedUpdate | kCallsLateUpdate | kCallsGui);
+  attach_component(std::move(component), mask);
   return ref;
 }
 

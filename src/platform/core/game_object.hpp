@@ -86,9 +86,15 @@ class GameObject final : public Object {
   // Adds a component; when the object is active in the scene it is created (and enabled) at once.
   template <class T>
   T& add_component() {
+    return add_component<T>([](T&) {});
+  }
+  // The same, with the component's fields set by `setup` before its created call runs.
+  template <class T, class Setup>
+  T& add_component(Setup&& setup) {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>();
     T& ref = *owned;
+    setup(ref);
     attach_component(std::move(owned), callback_mask_of<T>());
     return ref;
   }
