@@ -1,12 +1,10 @@
 #include "game/hooks.hpp"
 
+#include "flow/global_scripts.hpp"
+
 namespace sitework::game {
 
-namespace {
-int g_level = 0;
-}
-
-void set_current_level(int content_index) { g_level = content_index; }
-int current_level() { return g_level; }
+void set_current_level(int content_index) { GlobalScripts::CurrLevelIndex = content_index; }
+int current_level() { return GlobalScripts::CurrLevelIndex; }
 
 }  // namespace sitework::game

@@ -1,5 +1,6 @@
 #include "game/registration.hpp"
 
+#include "flow/flow_classes.hpp"
 #include "platform/core/core_classes.hpp"
 
 namespace sitework::game {
@@ -7,6 +8,7 @@ namespace sitework::game {
 void register_all_classes() {
   static const bool done = [] {
     core::register_core_classes();
+    register_flow_classes();
     return true;
   }();
   (void)done;
