@@ -1,13 +1,23 @@
 #include "game/registration.hpp"
 
 #include "flow/flow_classes.hpp"
+#include "platform/anim/anim_classes.hpp"
+#include "platform/audio/audio_classes.hpp"
+#include "platform/camera/camera_classes.hpp"
 #include "platform/core/core_classes.hpp"
+#include "platform/render/render_classes.hpp"
+#include "platform/ui/ui_classes.hpp"
 
 namespace sitework::game {
 
 void register_all_classes() {
   static const bool done = [] {
     core::register_core_classes();
+    render::register_render_classes();
+    ui::register_ui_classes();
+    anim::register_anim_classes();
+    audio::register_audio_classes();
+    camera::register_camera_classes();
     register_flow_classes();
     return true;
   }();

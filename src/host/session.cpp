@@ -7,6 +7,8 @@
 
 #include "game/registration.hpp"
 #include "host/demo_timer.hpp"
+#include "platform/app/application.hpp"
+#include "platform/render/screen_size.hpp"
 #include "platform/scene/content.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/file_backend.hpp"
@@ -43,6 +45,9 @@ std::unique_ptr<Session> Session::open(const std::filesystem::path& content, con
   }
   s->build_list_ = *list;
   engine.service<scene::SceneManager>().set_build_list(*list);
+
+  const app::DeviceSettings& device = engine.service<app::Application>().settings();
+  engine.service<render::ScreenSize>().set(device.screen_width, device.screen_height);
 
   if (!data_dir.empty()) {
     if (auto why = storage::FileBackend::check_writable(data_dir)) {

@@ -16,8 +16,9 @@ class Asset : public Object {
   const std::string& path() const { return path_; }
   void set_path(std::string path) { path_ = std::move(path); }
 
-  // Called once all of its fields have been read from content.
-  virtual void on_loaded() {}
+  // Called once all of its fields have been read from content; a non-empty answer says what is
+  // wrong with them, and the load fails with that message.
+  virtual std::string on_loaded() { return {}; }
 
  private:
   std::string path_;

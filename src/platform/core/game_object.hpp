@@ -48,7 +48,7 @@ class GameObject final : public Object {
 
   template <class T>
   T* get_component() const {
-    if constexpr (std::is_base_of_v<T, Transform>) {
+    if constexpr (std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>) {
       if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
     }
     for (const auto& c : components_)

@@ -113,7 +113,10 @@ Asset* Assets::load(std::string_view ref, ContentErrors& errors) {
     errors.insert(errors.end(), session.errors().begin(), session.errors().end());
     return nullptr;
   }
-  asset->on_loaded();
+  if (std::string problem = asset->on_loaded(); !problem.empty()) {
+    errors.push_back({file, id, info->name(), problem});
+    return nullptr;
+  }
   Asset* raw = asset.get();
   assets_.emplace(key, std::move(asset));
   return raw;

@@ -1,0 +1,64 @@
+#include "platform/ui/ui_service.hpp"
+
+#include <algorithm>
+
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/layout.hpp"
+#include "platform/ui/object_path.hpp"
+#include "platform/ui/screen_view.hpp"
+
+namespace sitework::ui {
+
+UiService::UiService(core::Engine& engine) : engine_(engine) {
+  hooks_.push_back(engine.add_hook(core::Phase::Input, [this] { deliver_presses(); }));
+  hooks_.push_back(engine.add_hook(core::Phase::Overlay, [this] { layout_all(); }));
+}
+
+UiService::~UiService() {
+  for (int id : hooks_) engine_.remove_hook(id);
+}
+
+UiService* UiService::current_if_any() {
+  core::Engine* engine = core::Engine::current_if_any();
+  return engine ? engine->find_service<UiService>() : nullptr;
+}
+
+void UiService::add_canvas(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), core::Ref<Canvas>(canvas)) == canvases_.end())
+    canvases_.emplace_back(canvas);
+}
+
+void UiService::remove_canvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const core::Ref<Canvas>& c) { return !c || c.get() == &canvas; });
+}
+
+void UiService::layout_all() {
+  std::erase_if(canvases_, [](const core::Ref<Canvas>& c) { return !c; });
+  const std::vector<core::Ref<Canvas>> canvases = canvases_;
+  for (const core::Ref<Canvas>& c : canvases) {
+    Canvas* canvas = c.get();
+    if (!canvas || !canvas->game_object().active_in_hierarchy() || !canvas->is_root()) continue;
+    update_layout(canvas->game_object());
+  }
+}
+
+void UiService::queue_press(PressRequest request) { queued_.push_back(std::move(request)); }
+
+std::vector<PressOutcome> UiService::take_outcomes() { return std::exchange(outcomes_, {}); }
+
+void UiService::deliver_presses() {
+  const std::vector<PressRequest> requests = std::exchange(queued_, {});
+  for (const PressRequest& request : requests) {
+    PressOutcome outcome{request, false, {}, engine_.clock().frame_count()};
+    Button* button = request.by == PressRequest::By::Path ? find_pressable_by_path(engine_, request.key)
+                                                          : find_pressable_by_label(engine_, request.key);
+    if (button) {
+      outcome.path = path_of(button->game_object());
+      outcome.pressed = button->press();
+    }
+    outcomes_.push_back(std::move(outcome));
+  }
+}
+
+}  // namespace sitework::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/core/object.hpp"
+
+namespace sitework::ui {
+
+class Canvas;
+
+// A press asked for from outside the game (the host's autopilot or script, a test), by the
+// button's path or by its label; it is delivered in the input phase of the next frame step, to the
+// button that can be pressed at that moment.
+struct PressRequest {
+  enum class By { Path, Label };
+  By by = By::Path;
+  std::string key;
+};
+
+struct PressOutcome {
+  PressRequest request;
+  bool pressed = false;
+  std::string path;  // the button that was pressed
+  std::int64_t frame = 0;
+};
+
+// The engine's user-interface state: its canvases, the layout pass run once per frame (in the
+// overlay phase, after the game has moved things) and the queue of presses from outside.
+class UiService : public core::Service {
+ public:
+  explicit UiService(core::Engine& engine);
+  ~UiService() override;
+
+  static UiService& current() { return core::Engine::current().service<UiService>(); }
+  static UiService* current_if_any();
+
+  void add_canvas(Canvas& canvas);
+  void remove_canvas(Canvas& canvas);
+  // Lays out every live root canvas.
+  void layout_all();
+
+  void queue_press(PressRequest request);
+  void queue_press_path(std::string path) { queue_press({PressRequest::By::Path, std::move(path)}); }
+  void queue_press_label(std::string label) { queue_press({PressRequest::By::Label, std::move(label)}); }
+  bool has_queued_presses() const { return !queued_.empty(); }
+  // What happened to each delivered press, oldest first, until taken.
+  std::vector<PressOutcome> take_outcomes();
+
+ private:
+  void deliver_presses();
+
+  core::Engine& engine_;
+  std::vector<core::Ref<Canvas>> canvases_;
+  std::vector<PressRequest> queued_;
+  std::vector<PressOutcome> outcomes_;
+  std::vector<int> hooks_;
+};
+
+}  // namespace sitework::ui
