@@ -1,9 +1,9 @@
 # Warnings for our own targets; third-party headers come in as system includes.
 function(sitework_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                                           -Wno-missing-field-initializers
-                                           # GCC 12 reports false overlaps in std::string at -O3.
-                                           -Wno-restrict)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor
+                                           -Wno-missing-field-initializers)
+  # GCC 12 reports false overlaps in std::string at -O3.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local -Wno-restrict>)
   if(SITEWORK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -28,6 +28,9 @@ int main_entry(int argc, char** argv) {
   run_cmd->add_option("--data-dir", run.data_dir, "Folder for stored values");
   run_cmd->add_flag("--offline", run.offline, "Run without network");
   run_cmd->add_flag("--quiet", run.quiet, "Print only warnings and errors");
+  run_cmd->add_option("--remote-config", run.remote_config, "Remote configuration address (http, https or file:)");
+  run_cmd->add_option("--ads", run.ads, "What the ad networks do: fill, nofill or flaky");
+  run_cmd->add_flag("--debug-aids", run.debug_aids, "Allow the developer aids (watchdog test and the like)");
 
   CLI::App* validate_cmd = app.add_subcommand("validate", "Load every scene of the build list and report faults");
 

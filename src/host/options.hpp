@@ -21,6 +21,9 @@ struct RunOptions {
   unsigned long long seed = 1;
   bool offline = false;
   bool quiet = false;
+  std::string remote_config;  // an http(s) or file: address; empty: defaults only
+  std::string ads = "fill";   // fill, nofill or flaky
+  bool debug_aids = false;
 };
 
 // Exit codes of the host.

@@ -11,6 +11,7 @@
 #include "platform/app/application.hpp"
 #include "platform/app/host_events.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/sdk/sdk_settings.hpp"
 
 namespace sitework::host {
 
@@ -41,6 +42,11 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
     err << fmt::format("sitework run: --until takes success, failure, quit or scene:NAME, not \"{}\"\n", options.until);
     return kExitUsage;
   }
+  const std::optional<sdk::AdProfile> ad_profile = sdk::parse_ad_profile(options.ads);
+  if (!ad_profile) {
+    err << fmt::format("sitework run: unknown ad profile \"{}\" (fill, nofill, flaky)\n", options.ads);
+    return kExitUsage;
+  }
   if (options.fps <= 0 || options.fps > 1000) {
     err << "sitework run: --fps takes a frame rate from 1 to 1000\n";
     return kExitUsage;
@@ -57,6 +63,12 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
   core::Engine& engine = session->engine();
   app::Application& application = engine.service<app::Application>();
   if (options.offline) application.settings().reachability = app::Reachability::NotReachable;
+  application.settings().debug_aids = options.debug_aids;
+  auto& sdk = engine.service<sdk::SdkSettings>();
+  sdk.set_offline(options.offline);
+  sdk.set_remote_config_url(options.remote_config);
+  sdk.set_ad_profile(*ad_profile, options.seed);
+  sdk.set_debug_aids(options.debug_aids);
   if (options.level) game::set_current_level(*options.level);
 
   const int start = session->find_scene(options.scene, error);

@@ -10,6 +10,7 @@
 #include "platform/app/application.hpp"
 #include "platform/render/screen_size.hpp"
 #include "platform/scene/content.hpp"
+#include "platform/sdk/sdk_settings.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/file_backend.hpp"
 #include "platform/storage/prefs.hpp"
@@ -49,7 +50,15 @@ std::unique_ptr<Session> Session::open(const std::filesystem::path& content, con
   const app::DeviceSettings& device = engine.service<app::Application>().settings();
   engine.service<render::ScreenSize>().set(device.screen_width, device.screen_height);
 
+  // The SDK stand-ins ask the device whether the internet can be reached.
+  auto& sdk = engine.service<sdk::SdkSettings>();
+  sdk.set_reachability([&engine] {
+    return engine.service<app::Application>().settings().reachability != app::Reachability::NotReachable;
+  });
+  sdk.set_ad_profile(sdk::AdProfile::Fill, seed);
+
   if (!data_dir.empty()) {
+    sdk.set_data_dir(data_dir);
     if (auto why = storage::FileBackend::check_writable(data_dir)) {
       error = *why;
       return nullptr;

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/core/engine.hpp"
+#include "platform/sdk/sdk_settings.hpp"
+#include "platform/sdk/sdk_test_support.hpp"
+#include "platform/sdk/web/web_request.hpp"
+
+#include <httplib.h>
+
+namespace sitework::sdk {
+namespace {
+
+struct Outcome {
+  bool network_error;
+  bool protocol_error;
+  long code;
+};
+
+Outcome get(core::Engine& engine, const std::string& url) {
+  auto request = WebRequest::get(url);
+  request->set_timeout(5);
+  auto operation = request->send();
+  EXPECT_FALSE(request->is_done());  // the answer comes through the main-thread queue, never at once
+  EXPECT_TRUE(step_until(engine, [&] { return operation->is_done(); }));
+  EXPECT_TRUE(request->is_done());
+  return {request->network_error(), request->protocol_error(), request->response_code()};
+}
+
+TEST(WebRequestGet, FlagsAndCodeAsTheAnswerGivesThem) {
+  httplib::Server server;
+  server.Get("/ok", [](const httplib::Request&, httplib::Response& r) { r.set_content("up", "text/plain"); });
+  server.Get("/empty", [](const httplib::Request&, httplib::Response& r) { r.status = 204; });
+  server.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/ok"); });
+  server.Get("/broken", [](const httplib::Request&, httplib::Response& r) { r.status = 503; });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  ASSERT_TRUE(wait_until([&] { return server.is_running(); }));
+  const std::string base = "http://127.0.0.1:" + std::to_string(port);
+
+  core::Engine engine;
+  struct Row {
+    std::string path;
+    bool network_error;
+    bool protocol_error;
+    long code;
+  };
+  const Row rows[] = {
+      {"/ok", false, false, 200},     {"/empty", false, false, 204},
+      {"/moved", false, false, 302},  // answered as it comes: not followed
+      {"/missing", false, true, 404}, {"/broken", false, true, 503},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.path);
+    const Outcome outcome = get(engine, base + row.path);
+    EXPECT_EQ(outcome.network_error, row.network_error);
+    EXPECT_EQ(outcome.protocol_error, row.protocol_error);
+    EXPECT_EQ(outcome.code, row.code);
+  }
+  server.stop();
+  thread.join();
+  const Outcome down = get(engine, base + "/ok");
+  EXPECT_TRUE(down.network_error);
+  EXPECT_EQ(down.code, 0);
+}
+
+TEST(WebRequestGet, OfflineOrUnusableAddressIsANetworkError) {
+  core::Engine engine;
+  EXPECT_TRUE(get(engine, "ftp://example.test/").network_error);
+  engine.service<SdkSettings>().set_offline(true);
+  const Outcome offline = get(engine, "http://127.0.0.1:9/");
+  EXPECT_TRUE(offline.network_error);
+  EXPECT_FALSE(offline.protocol_error);
+}
+
+}  // namespace
+}  // namespace sitework::sdk
