@@ -10,6 +10,8 @@
 #include "host/session.hpp"
 #include "platform/app/application.hpp"
 #include "platform/app/host_events.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/input/input_service.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/sdk/sdk_settings.hpp"
 
@@ -89,6 +91,17 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (loads++ > 0 && goal->kind == Goal::Kind::Scene && name == goal->name) reached = true;
   });
   scenes.load_failed.add([&](const scene::ContentErrors&) { content_failed = true; });
+
+  std::unique_ptr<input::ScriptedInput> script;
+  if (!options.input.empty()) {
+    std::optional<input::InputScript> loaded = input::load_input_script(options.input.string(), error);
+    if (!loaded) {
+      err << "sitework run: " << error << "\n";
+      return kExitUsage;
+    }
+    script = std::make_unique<input::ScriptedInput>(std::move(*loaded));
+    engine.service<input::InputService>().set_source(script.get());
+  }
 
   std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) autopilot = std::make_unique<Autopilot>(engine);

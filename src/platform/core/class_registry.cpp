@@ -1,6 +1,8 @@
 #include "platform/core/class_registry.hpp"
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/component.hpp"
 
@@ -39,7 +41,11 @@ ClassRegistry& ClassRegistry::instance() {
 }
 
 ClassInfo& ClassRegistry::insert(std::string name, ClassKind kind, std::type_index type, const ClassInfo* base) {
-  assert(!by_name_.contains(name) && "two classes registered under one name");
+  if (by_name_.contains(name)) {
+    // Content names classes by this name; two of them would make content mean the wrong thing.
+    std::fprintf(stderr, "sitework: two classes are registered as \"%s\"\n", name.c_str());
+    std::abort();
+  }
   auto info = std::make_unique<ClassInfo>(name, kind, type);
   info->base_ = base;
   if (base) {

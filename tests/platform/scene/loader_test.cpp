@@ -85,9 +85,9 @@ class LoaderTest : public ::testing::Test {
   LoaderTest() {
     core::register_core_classes();
     auto& registry = core::ClassRegistry::instance();
-    registry.add<Tint>("Tint");
-    registry.add_record<Slot>("Slot");
-    registry.add<Probe>("Probe");
+    registry.add<Tint>("LoaderTint");
+    registry.add_record<Slot>("LoaderSlot");
+    registry.add<Probe>("LoaderProbe");
     engine_.service<Content>().set_root(dir_.root());
     journal().clear();
   }
@@ -99,16 +99,16 @@ class LoaderTest : public ::testing::Test {
 };
 
 TEST_F(LoaderTest, BuildsObjectsFieldsAndEveryKindOfReference) {
-  dir_.write("assets/tints.json", R"({"assets": [{"id": "red", "class": "Tint", "fields": {"strength": 0.5}}]})");
+  dir_.write("assets/tints.json", R"({"assets": [{"id": "red", "class": "LoaderTint", "fields": {"strength": 0.5}}]})");
   dir_.write("prefabs/crate.json", R"({"object": {"name": "Crate", "id": "crate",
-      "components": [{"class": "Probe", "fields": {"target": {"ref": "crate/Lid"}}}],
+      "components": [{"class": "LoaderProbe", "fields": {"target": {"ref": "crate/Lid"}}}],
       "children": [{"name": "Lid"}]}})");
   dir_.write("scenes/part.json", R"({"objects": [{"name": "Included", "id": "inc"}]})");
   dir_.write("scenes/main.json", R"({
     // comments are allowed in content
     "objects": [
       {"name": "Zone", "id": "zone", "tag": "Player", "position": [1, 2, 3], "rotation": [0, 90, 0],
-       "components": [{"class": "Probe", "id": "zone.probe", "fields": {
+       "components": [{"class": "LoaderProbe", "id": "zone.probe", "fields": {
           "count": 3, "speed": 2.25, "label": "hi", "flag": true,
           "target": {"ref": "inc"}, "partner": {"ref": "other"}, "pose": {"ref": "zone/Marker"},
           "tint": {"asset": "assets/tints.json#red"}, "spawn": {"prefab": "prefabs/crate.json"},
@@ -116,7 +116,7 @@ TEST_F(LoaderTest, BuildsObjectsFieldsAndEveryKindOfReference) {
           "slots": [{"index": 7, "where": {"ref": "other"}}]}}],
        "children": [{"name": "Marker", "position": [0, 0, 1]}]},
       {"include": "scenes/part.json"},
-      {"name": "Other", "id": "other", "active": false, "components": [{"class": "Probe", "enabled": false}]},
+      {"name": "Other", "id": "other", "active": false, "components": [{"class": "LoaderProbe", "enabled": false}]},
       {"prefab": "prefabs/crate.json", "name": "Crate2", "position": [5, 0, 0]}
     ]})");
   BuiltTree built = build("scenes/main.json");
@@ -167,7 +167,7 @@ struct BadContent {
 class LoaderErrors : public LoaderTest, public ::testing::WithParamInterface<BadContent> {};
 
 TEST_P(LoaderErrors, NameTheFileObjectAndField) {
-  dir_.write("assets/tint.json", R"({"class": "Tint", "fields": {"strength": "strong"}})");
+  dir_.write("assets/tint.json", R"({"class": "LoaderTint", "fields": {"strength": "strong"}})");
   dir_.write("scenes/loop.json", R"({"objects": [{"include": "scenes/loop.json"}]})");
   dir_.write("scenes/bad.json", GetParam().scene);
   core::LogCapture log;
@@ -183,23 +183,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadContent{"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
                    "scenes/bad.json:A:components[0]: unknown class \"Nope\""},
-        BadContent{"unknown field", R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"cnt": 1}}]}]})",
-                   "scenes/bad.json:A:Probe.cnt: Probe has no field \"cnt\""},
+        BadContent{"unknown field", R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"cnt": 1}}]}]})",
+                   "scenes/bad.json:A:LoaderProbe.cnt: LoaderProbe has no field \"cnt\""},
         BadContent{"wrong type",
-                   R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Probe", "fields": {"count": "x"}}]}]}]})",
-                   "scenes/bad.json:A/B:Probe.count: expected a whole number, found a string"},
+                   R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "LoaderProbe", "fields": {"count": "x"}}]}]}]})",
+                   "scenes/bad.json:A/B:LoaderProbe.count: expected a whole number, found a string"},
         BadContent{"unresolved reference",
-                   R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"target": {"ref": "ghost"}}}]}]})",
-                   "scenes/bad.json:A:Probe.target: the reference \"ghost\" does not resolve"},
+                   R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"target": {"ref": "ghost"}}}]}]})",
+                   "scenes/bad.json:A:LoaderProbe.target: the reference \"ghost\" does not resolve"},
         BadContent{"component missing on the target",
-                   R"({"objects": [{"name": "A", "id": "a", "components": [{"class": "Probe", "fields": {"partner": {"ref": "b"}}}]}, {"name": "B", "id": "b"}]})",
-                   "scenes/bad.json:A:Probe.partner: \"b\" has no Probe"},
+                   R"({"objects": [{"name": "A", "id": "a", "components": [{"class": "LoaderProbe", "fields": {"partner": {"ref": "b"}}}]}, {"name": "B", "id": "b"}]})",
+                   "scenes/bad.json:A:LoaderProbe.partner: \"b\" has no LoaderProbe"},
         BadContent{"bad element of a record list",
-                   R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"slots": [{"index": 1}, {"index": 1.5}]}}]}]})",
-                   "scenes/bad.json:A:Probe.slots[1].index: expected a whole number, found a number"},
-        BadContent{"bad asset", R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"tint": {"asset": "assets/tint.json"}}}]}]})",
-                   "assets/tint.json::Tint.strength: expected a number, found a string"},
-        BadContent{"missing asset file", R"({"objects": [{"name": "A", "components": [{"class": "Probe", "fields": {"tint": {"asset": "assets/none.json"}}}]}]})",
+                   R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"slots": [{"index": 1}, {"index": 1.5}]}}]}]})",
+                   "scenes/bad.json:A:LoaderProbe.slots[1].index: expected a whole number, found a number"},
+        BadContent{"bad asset", R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/tint.json"}}}]}]})",
+                   "assets/tint.json::LoaderTint.strength: expected a number, found a string"},
+        BadContent{"missing asset file", R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/none.json"}}}]}]})",
                    "assets/none.json: cannot read the file"},
         BadContent{"duplicate id", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
                    "scenes/bad.json:B:id: the id \"x\" is used twice (first by scenes/bad.json:A)"},
@@ -250,9 +250,9 @@ class SceneManagerTest : public LoaderTest {
  protected:
   SceneManagerTest() {
     dir_.write("scenes/a.json", R"({"objects": [
-        {"name": "First", "components": [{"class": "Probe"}]},
-        {"name": "Last", "components": [{"class": "Probe"}]}]})");
-    dir_.write("scenes/b.json", R"({"objects": [{"name": "B", "components": [{"class": "Probe"}]}]})");
+        {"name": "First", "components": [{"class": "LoaderProbe"}]},
+        {"name": "Last", "components": [{"class": "LoaderProbe"}]}]})");
+    dir_.write("scenes/b.json", R"({"objects": [{"name": "B", "components": [{"class": "LoaderProbe"}]}]})");
     dir_.write("scenes/broken.json", R"({"objects": [{"name": "X", "components": [{"class": "Nope"}]}]})");
     manager().set_build_list(BuildList({{"A", "scenes/a.json", 0}, {"B", "scenes/b.json", 0},
                                         {"Broken", "scenes/broken.json", 0}}));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/input/key.hpp"
+
+namespace sitework::input {
+
+// What is held during one frame: axes (virtual axes, on-screen pedals and pads) by name with their
+// raw values, and the keys down.
+struct InputFrame {
+  std::map<std::string, float, std::less<>> axes;
+  std::set<Key> keys;
+
+  void hold(std::string_view axis, float value) { axes.insert_or_assign(std::string(axis), value); }
+  void hold(Key key) { keys.insert(key); }
+  const float* find(std::string_view axis) const {
+    auto it = axes.find(axis);
+    return it == axes.end() ? nullptr : &it->second;
+  }
+};
+
+// Where a frame's input comes from: a test, the host's input script or the autopilot. The input
+// service asks it once per frame, before the game's per-frame calls.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Adds what is held during the frame whose (unscaled) time is `seconds` since the engine began.
+  virtual void sample(InputFrame& frame, double seconds) = 0;
+};
+
+}  // namespace sitework::input

@@ -1,0 +1,212 @@
+#include "platform/input/input_script.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace sitework::input {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The line of each entry object of the script's list, found by a scan that skips strings and
+// comments: JSON parsers forget where things were.
+std::vector<int> entry_lines(std::string_view text) {
+  std::vector<int> lines;
+  std::vector<char> open;
+  int line = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      ++line;
+    } else if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\')
+          ++i;
+        else if (text[i] == '\n')
+          ++line;
+      }
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      while (i < text.size() && text[i] != '\n') ++i;
+      --i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i)
+        if (text[i] == '\n') ++line;
+      ++i;
+    } else if (c == '{' || c == '[') {
+      if (c == '{' && open.size() == 2 && open.back() == '[') lines.push_back(line);
+      open.push_back(c);
+    } else if ((c == '}' || c == ']') && !open.empty()) {
+      open.pop_back();
+    }
+  }
+  return lines;
+}
+
+int line_of_offset(std::string_view text, std::size_t offset) {
+  int line = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) line += text[i] == '\n';
+  return line;
+}
+
+class EntryReader {
+ public:
+  EntryReader(const Json& entry, std::size_t index, int line, std::string& error)
+      : entry_(entry), index_(index), line_(line), error_(error) {}
+
+  std::optional<ScriptEntry> read(double previous_at) {
+    if (!entry_.is_object()) return fail("is not an object");
+    ScriptEntry out;
+    out.line = line_;
+    if (!entry_.contains("at")) return fail("has no \"at\" time");
+    for (const auto& [field, value] : entry_.items()) {
+      if (field == "at") {
+        if (!number(value, out.at) || out.at < 0)
+          return fail("\"at\" must be a number of seconds, 0 or more");
+      } else if (field == "for") {
+        if (!number(value, out.duration) || !(out.duration > 0))
+          return fail("\"for\" must be a number of seconds above 0");
+      } else if (field == "hold") {
+        if (!value.is_object() || value.empty()) return fail("\"hold\" must name axes with their values");
+        for (const auto& [axis, held] : value.items()) {
+          double v = 0;
+          if (!number(held, v)) return fail(fmt::format("axis \"{}\" must be held at a number", axis));
+          out.hold.insert_or_assign(axis, static_cast<float>(v));
+        }
+      } else if (field == "keys" || field == "press") {
+        auto& list = field == "keys" ? out.keys : out.press;
+        if (!value.is_array() || value.empty())
+          return fail(fmt::format("\"{}\" must be a list of key names", field));
+        for (const Json& name : value) {
+          const std::optional<Key> key =
+              name.is_string() ? key_from_name(name.get<std::string>()) : std::nullopt;
+          if (!key) return fail(fmt::format("unknown key {} in \"{}\"", name.dump(), field));
+          list.push_back(*key);
+        }
+      } else if (field == "release") {
+        if (!value.is_array() || value.empty())
+          return fail("\"release\" must be a list of axis or key names");
+        for (const Json& name : value) {
+          if (!name.is_string()) return fail(fmt::format("\"release\" holds {}, not a name", name.dump()));
+          out.release.push_back(name.get<std::string>());
+        }
+      } else {
+        return fail(fmt::format("unknown field \"{}\"", field));
+      }
+    }
+    if (out.hold.empty() && out.keys.empty() && out.press.empty() && out.release.empty())
+      return fail("holds, presses and releases nothing");
+    if (out.at < previous_at)
+      return fail(fmt::format("\"at\" {} comes before the entry above it ({})", out.at, previous_at));
+    return out;
+  }
+
+ private:
+  static bool number(const Json& j, double& out) {
+    if (!j.is_number()) return false;
+    out = j.get<double>();
+    return std::isfinite(out);
+  }
+  std::nullopt_t fail(const std::string& what) {
+    error_ = line_ > 0 ? fmt::format("line {}, entry {}: {}", line_, index_ + 1, what)
+                       : fmt::format("entry {}: {}", index_ + 1, what);
+    return std::nullopt;
+  }
+
+  const Json& entry_;
+  std::size_t index_;
+  int line_;
+  std::string& error_;
+};
+
+std::optional<InputScript> read_entries(const Json& entries, const std::vector<int>& lines,
+                                        std::string& error) {
+  if (!entries.is_array()) {
+    error = "\"input\" must be a list of entries";
+    return std::nullopt;
+  }
+  InputScript script;
+  double previous_at = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const int line = i < lines.size() ? lines[i] : 0;
+    std::optional<ScriptEntry> entry = EntryReader(entries[i], i, line, error).read(previous_at);
+    if (!entry) return std::nullopt;
+    previous_at = entry->at;
+    script.entries.push_back(std::move(*entry));
+  }
+  return script;
+}
+
+}  // namespace
+
+std::optional<InputScript> parse_input_script(std::string_view text, std::string& error) {
+  Json doc;
+  try {
+    doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
+  } catch (const Json::parse_error& e) {
+    std::string what = e.what();
+    if (const auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
+    error = fmt::format("line {}: {}", line_of_offset(text, e.byte > 0 ? e.byte - 1 : 0), what);
+    return std::nullopt;
+  }
+  if (!doc.is_object() || !doc.contains("input")) {
+    error = "line 1: a script is an object with an \"input\" list";
+    return std::nullopt;
+  }
+  for (const auto& [field, value] : doc.items()) {
+    if (field != "input") {
+      error = fmt::format("unknown field \"{}\" at the top of the script", field);
+      return std::nullopt;
+    }
+  }
+  return read_entries(doc["input"], entry_lines(text), error);
+}
+
+std::optional<InputScript> parse_input_entries(const nlohmann::json& entries, std::string& error) {
+  return read_entries(entries, {}, error);
+}
+
+std::optional<InputScript> load_input_script(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = fmt::format("{}: cannot be read", path);
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::optional<InputScript> script = parse_input_script(text.str(), error);
+  if (!script) error = fmt::format("{}: {}", path, error);
+  return script;
+}
+
+void ScriptedInput::sample(InputFrame& frame, double seconds) {
+  std::vector<Key> presses;
+  for (; next_ < script_.entries.size() && script_.entries[next_].at <= seconds; ++next_) {
+    const ScriptEntry& e = script_.entries[next_];
+    const double until = e.at + e.duration;
+    for (const std::string& name : e.release) {
+      if (auto it = axes_.find(name); it != axes_.end()) axes_.erase(it);
+      if (const std::optional<Key> key = key_from_name(name)) keys_.erase(*key);
+    }
+    for (const auto& [axis, value] : e.hold) axes_.insert_or_assign(axis, Hold{value, until});
+    for (Key key : e.keys) keys_.insert_or_assign(key, until);
+    presses.insert(presses.end(), e.press.begin(), e.press.end());
+  }
+  std::erase_if(axes_, [seconds](const auto& entry) { return entry.second.until <= seconds; });
+  std::erase_if(keys_, [seconds](const auto& entry) { return entry.second <= seconds; });
+  for (const auto& [axis, hold] : axes_) frame.hold(axis, hold.value);
+  for (const auto& [key, until] : keys_) frame.hold(key);
+  for (Key key : presses) frame.hold(key);
+}
+
+bool ScriptedInput::finished(double seconds) const {
+  return next_ >= script_.entries.size() &&
+         std::all_of(axes_.begin(), axes_.end(), [&](const auto& e) { return e.second.until <= seconds; }) &&
+         std::all_of(keys_.begin(), keys_.end(), [&](const auto& e) { return e.second <= seconds; });
+}
+
+}  // namespace sitework::input

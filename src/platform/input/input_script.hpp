@@ -1,0 +1,64 @@
+#pragma once
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/input/input_frame.hpp"
+
+namespace sitework::input {
+
+// One timed entry of an input script. From `at` seconds (unscaled, since the run began), for
+// `duration` seconds or until released: the axes in `hold` are held at their values and the keys
+// in `keys` are held; the keys in `press` are down for that one frame; the names in `release`
+// (axes or keys) let go.
+struct ScriptEntry {
+  double at = 0.0;
+  double duration = std::numeric_limits<double>::infinity();
+  std::map<std::string, float, std::less<>> hold;
+  std::vector<Key> keys;
+  std::vector<Key> press;
+  std::vector<std::string> release;
+  int line = 0;  // where it starts in its file, for messages; 0 when unknown
+};
+
+struct InputScript {
+  std::vector<ScriptEntry> entries;
+};
+
+// Reads a script file's text:
+//   {"input": [{"at": 1.5, "hold": {"Vertical": 1, "Steer": -0.5}, "for": 2},
+//              {"at": 2, "keys": ["PageUp"], "for": 1}, {"at": 4, "press": ["R"]},
+//              {"at": 5, "release": ["Vertical"]}]}
+// Comments are allowed. On a fault, nothing is returned and `error` holds one message naming the
+// line and the entry.
+std::optional<InputScript> parse_input_script(std::string_view text, std::string& error);
+// The same for the list of entries inside a document the caller has read already.
+std::optional<InputScript> parse_input_entries(const nlohmann::json& entries, std::string& error);
+std::optional<InputScript> load_input_script(const std::string& path, std::string& error);
+
+// Plays a script as an input source.
+class ScriptedInput : public InputSource {
+ public:
+  explicit ScriptedInput(InputScript script) : script_(std::move(script)) {}
+  void sample(InputFrame& frame, double seconds) override;
+  // Every entry has started and every hold has ended.
+  bool finished(double seconds) const;
+
+ private:
+  struct Hold {
+    float value;
+    double until;
+  };
+  InputScript script_;
+  std::size_t next_ = 0;
+  std::map<std::string, Hold, std::less<>> axes_;
+  std::map<Key, double> keys_;
+};
+
+}  // namespace sitework::input
