@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,11 +35,30 @@ struct FieldInfo {
   const void* in(const Object& object) const { return address(self_of(const_cast<Object*>(&object))); }
 };
 
-// A method that buttons, delayed calls and animation events reach by its exact name.
+// A method that buttons, delayed calls and animation events reach by its exact name. The member
+// pointer is kept as bytes beside a plain thunk, so a call costs no more than calling the member
+// pointer itself (delayed calls make many of them).
 struct MethodInfo {
+  using Thunk = void (*)(Object&, int, const void* member);
+
   std::string name;
   bool takes_int = false;
-  std::function<void(Object&, int)> call;
+  Thunk thunk = nullptr;
+  alignas(std::max_align_t) unsigned char member[16] = {};
+
+  void call(Object& object, int argument) const { thunk(object, argument, member); }
+
+  template <class M>
+  void store(M m) {
+    static_assert(sizeof(M) <= sizeof(member), "member pointer too large to keep");
+    std::memcpy(member, &m, sizeof(M));
+  }
+  template <class M>
+  static M load(const void* bytes) {
+    M m;
+    std::memcpy(&m, bytes, sizeof(M));
+    return m;
+  }
 };
 
 class ClassInfo {
@@ -107,19 +128,25 @@ class ClassBuilder {
   template <class R, class B>
   ClassBuilder& method(std::string name, R (B::*m)()) {
     static_assert(std::is_base_of_v<B, T>);
+    using M = R (B::*)();
     MethodInfo info;
     info.name = std::move(name);
-    info.call = [m](Object& o, int) { (static_cast<T&>(o).*m)(); };
+    info.store(m);
+    info.thunk = [](Object& o, int, const void* member) { (static_cast<T&>(o).*MethodInfo::load<M>(member))(); };
     add_method(std::move(info));
     return *this;
   }
   template <class R, class B>
   ClassBuilder& method(std::string name, R (B::*m)(int)) {
     static_assert(std::is_base_of_v<B, T>);
+    using M = R (B::*)(int);
     MethodInfo info;
     info.name = std::move(name);
     info.takes_int = true;
-    info.call = [m](Object& o, int argument) { (static_cast<T&>(o).*m)(argument); };
+    info.store(m);
+    info.thunk = [](Object& o, int argument, const void* member) {
+      (static_cast<T&>(o).*MethodInfo::load<M>(member))(argument);
+    };
     add_method(std::move(info));
     return *this;
   }

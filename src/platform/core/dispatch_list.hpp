@@ -16,9 +16,13 @@ class DispatchList {
 
   template <class F>
   void for_each(F&& call) {
+    // While iterating nothing is inserted into entries_ (additions wait in incoming_), so its storage
+    // stays put for the whole pass.
     iterating_ = true;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      if (Component* c = entries_[i].component) call(*c);
+    const Entry* const begin = entries_.data();
+    const Entry* const end = begin + entries_.size();
+    for (const Entry* e = begin; e != end; ++e) {
+      if (Component* c = e->component) call(*c);
     }
     iterating_ = false;
     settle();

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <deque>
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace sitework::core {
 
@@ -17,7 +18,9 @@ class MainThreadQueue {
 
  private:
   mutable std::mutex mutex_;
-  std::deque<std::function<void()>> tasks_;
+  std::vector<std::function<void()>> tasks_;
+  // Lets the frame skip the lock when nothing was posted, which is most frames.
+  std::atomic<std::size_t> count_{0};
 };
 
 }  // namespace sitework::core
