@@ -14,8 +14,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      // With repetitions, the fastest one: on a busy machine the others measure the neighbours.
+      const std::string name = run.run_name.function_name;
+      const double t = run.GetAdjustedRealTime();
+      auto [it, inserted] = times_.emplace(name, t);
+      if (!inserted && t < it->second) it->second = t;
     }
   }
   double time(const std::string& name) const {
