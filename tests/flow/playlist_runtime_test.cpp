@@ -35,8 +35,8 @@ TEST_F(Progress, StoredValuesAreClampedOnReadAndNeverRewritten) {
     int count;
     int expected;
   };
-  for (const Row& row : {Row{std::nullopt, 52, 0}, Row{70, 52, 51}, Row{-3, 52, 0}, Row{5, 52, 5}, Row{5, 0, 0},
-                         Row{2147483647, 40, 39}}) {
+  for (const Row& row : {Row{std::nullopt, 52, 0}, Row{70, 52, 51}, Row{-3, 52, 0}, Row{5, 52, 5},
+                         Row{5, 0, 0}, Row{2147483647, 40, 39}}) {
     Prefs::delete_all();
     if (row.stored) {
       Prefs::set_int("PlaylistProgress", *row.stored);
@@ -76,8 +76,10 @@ TEST_F(Progress, WinningUnlocksOnlyTheFrontierSlotsOwnLevel) {
   const auto playlist = identity(52);
   for (const Row& row : {
            Row{3, 3, 3, true, 4, "[AUTO-SAVE] ✅ NEW level completed! Highest unlocked: 3 → 4"},
-           Row{1, 4, 1, false, 4, "[AUTO-SAVE] ⚠️ REPLAY detected. No unlock. (Frontier:False, CorrectContent:True)"},
-           Row{4, 4, 7, false, 4, "[AUTO-SAVE] ⚠️ REPLAY detected. No unlock. (Frontier:True, CorrectContent:False)"},
+           Row{1, 4, 1, false, 4,
+               "[AUTO-SAVE] ⚠️ REPLAY detected. No unlock. (Frontier:False, CorrectContent:True)"},
+           Row{4, 4, 7, false, 4,
+               "[AUTO-SAVE] ⚠️ REPLAY detected. No unlock. (Frontier:True, CorrectContent:False)"},
            Row{51, 51, 51, true, 51, "[AUTO-SAVE] ✅ NEW level completed! Highest unlocked: 51 → 51"},
        }) {
     Prefs::delete_all();
@@ -86,8 +88,9 @@ TEST_F(Progress, WinningUnlocksOnlyTheFrontierSlotsOwnLevel) {
     Prefs::set_int("PlaylistProgress", row.highest);
     EXPECT_EQ(PlaylistRuntime::TryAdvanceIfNew(playlist.get(), row.completed), row.result);
     EXPECT_EQ(PlaylistRuntime::GetHighestUnlockedPos(52), row.frontier_after);
-    EXPECT_TRUE(log_.contains(core::format("[CHECK] Completed content:{0} | Playing slot:{1} content:{1} | Highest:{2}",
-                                           row.completed, row.playing, row.highest)))
+    EXPECT_TRUE(log_.contains(
+        core::format("[CHECK] Completed content:{0} | Playing slot:{1} content:{1} | Highest:{2}",
+                     row.completed, row.playing, row.highest)))
         << row.playing;
     EXPECT_TRUE(log_.contains(row.line)) << row.line;
   }
