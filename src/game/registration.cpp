@@ -11,6 +11,7 @@
 #include "platform/render/render_classes.hpp"
 #include "platform/ui/ui_classes.hpp"
 #include "platform/vehicle/vehicle_classes.hpp"
+#include "roadclean/roadclean_classes.hpp"
 
 namespace sitework::game {
 
@@ -27,6 +28,7 @@ void register_all_classes() {
     vehicle::register_vehicle_classes();
     character::register_character_classes();
     register_flow_classes();
+    roadclean::register_roadclean_classes();
     return true;
   }();
   (void)done;

@@ -111,6 +111,14 @@ void Engine::destroy(Component& component) {
   doomed_components_.emplace_back(component);
 }
 
+void Engine::destroy_after(GameObject& object, float seconds) {
+  if (seconds <= 0.0f) {
+    destroy(object);
+    return;
+  }
+  timed_destroys_.emplace_back(clock_.scaled_us_ + seconds_to_us(seconds), Ref<GameObject>(object));
+}
+
 void Engine::destroy_immediate(GameObject& object) { destroy_now(object); }
 
 void Engine::destroy_immediate(Component& component) {
@@ -166,6 +174,15 @@ void Engine::destroy_now(Component& component) {
 }
 
 void Engine::flush_destroyed() {
+  if (!timed_destroys_.empty()) {
+    std::erase_if(timed_destroys_, [this](auto& entry) {
+      GameObject* object = entry.second.get();
+      if (!object) return true;
+      if (entry.first > clock_.scaled_us_) return false;
+      destroy(*object);
+      return true;
+    });
+  }
   // A destroy call may destroy more; keep going until nothing is left.
   for (int round = 0; round < 64 && (!doomed_objects_.empty() || !doomed_components_.empty()); ++round) {
     auto components = std::move(doomed_components_);
@@ -237,7 +254,7 @@ void Engine::step(std::int64_t frame_us) {
     Component* c = ref.get();
     if (!c) continue;
     c->start_queued_ = false;
-    if (c->started_ || !c->live_enabled_) continue;
+    if (c->started_ || !c->live_enabled_ || Lifecycle::doomed(*c)) continue;
     c->started_ = true;
     c->on_start();
     if (c->live_enabled_) Lifecycle::join_frame_lists(*c);

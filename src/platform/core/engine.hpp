@@ -87,6 +87,8 @@ class Engine {
   // Destruction happens at the end of the frame step; handles read empty from then on.
   void destroy(GameObject& object);
   void destroy(Component& component);
+  // Destroys the object once this many seconds of scaled time have passed (at the end of that step).
+  void destroy_after(GameObject& object, float seconds);
   void destroy_immediate(GameObject& object);
   void destroy_immediate(Component& component);
 
@@ -144,6 +146,7 @@ class Engine {
   std::uint64_t enable_counter_ = 0;
 
   std::vector<Ref<GameObject>> doomed_objects_;
+  std::vector<std::pair<std::int64_t, Ref<GameObject>>> timed_destroys_;
   std::vector<Ref<Component>> doomed_components_;
 
   struct Hook {
@@ -169,5 +172,6 @@ namespace sitework::core {
 // Destruction as game code writes it: at the end of the frame step.
 inline void destroy(GameObject& object) { Engine::current().destroy(object); }
 inline void destroy(Component& component) { Engine::current().destroy(component); }
+inline void destroy(GameObject& object, float seconds) { Engine::current().destroy_after(object, seconds); }
 
 }  // namespace sitework::core

@@ -9,6 +9,13 @@ bool Lifecycle::parent_allows(const GameObject& object) {
   return object.scene_ != nullptr;
 }
 
+bool Lifecycle::doomed(const Component& component) {
+  if (component.pending_destroy_) return true;
+  for (const GameObject* o = component.game_object_; o; o = o->parent_)
+    if (o->pending_destroy_) return true;
+  return false;
+}
+
 void Lifecycle::assign_scene(GameObject& object, Scene* scene) {
   object.scene_ = scene;
   for (auto& child : object.children_) assign_scene(*child, scene);

@@ -23,6 +23,8 @@ class Lifecycle {
   // After a change of parent or of active flag: brings the cached flag and the calls in line.
   static void refresh(GameObject& object);
   static bool parent_allows(const GameObject& object);
+  // Destroyed, or on an object being destroyed, at the end of this step.
+  static bool doomed(const Component& component);
   static void assign_scene(GameObject& object, Scene* scene);
 };
 

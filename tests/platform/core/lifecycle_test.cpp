@@ -187,7 +187,8 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesItsObjectAndNeighbours) {
   engine.destroy(*goes);
   EXPECT_EQ(take(), Calls{});
   step();
-  EXPECT_EQ(take(), (Calls{"Stays.start", "Goes.start", "Goes.disable", "Goes.destroy"}));
+  // A component on its way out is not started any more.
+  EXPECT_EQ(take(), (Calls{"Stays.start", "Goes.disable", "Goes.destroy"}));
   EXPECT_FALSE(goes);
   EXPECT_EQ(object.components().size(), 1u);
   EXPECT_TRUE(stays.is_active_and_enabled());
@@ -228,6 +229,35 @@ TEST_F(LifecycleTest, EachStepCountsOneFrameAndAdvancesTheClock) {
   EXPECT_EQ(engine.clock().frame_count(), 3);
   EXPECT_EQ(engine.clock().scaled_us(), 3 * kFrameUs);
   EXPECT_EQ(engine.clock().physics_step_count(), 3);
+}
+
+}  // namespace
+}  // namespace sitework::core_test
+
+namespace sitework::core_test {
+namespace {
+
+TEST_F(LifecycleTest, AnObjectOnItsWayOutIsNotStarted) {
+  core::GameObject& root = make("Root");
+  add(make("Child", &root));
+  core::Engine::current().destroy(root);  // before the step that would start it
+  step();
+  EXPECT_EQ(take(), (Calls{"Child.create", "Child.enable", "Child.disable", "Child.destroy"}));
+}
+
+TEST_F(LifecycleTest, TimedDestroyWaitsForScaledTime) {
+  core::GameObject& object = make("Timed");
+  add(object);
+  core::Ref<core::GameObject> ref(object);
+  core::destroy(object, 0.1f);
+  step(4);
+  EXPECT_TRUE(ref);
+  engine.clock().set_time_scale(0.0f);
+  step(10);
+  EXPECT_TRUE(ref) << "time scale 0 holds a timed destroy";
+  engine.clock().set_time_scale(1.0f);
+  step();
+  EXPECT_FALSE(ref);
 }
 
 }  // namespace

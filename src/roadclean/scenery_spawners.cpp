@@ -1,0 +1,45 @@
+#include "roadclean/scenery_spawners.hpp"
+
+#include <string>
+
+#include "platform/scene/content_reports.hpp"
+#include "platform/scene/copy.hpp"
+#include "roadclean/random_pick.hpp"
+
+namespace sitework::roadclean {
+
+namespace {
+const core::Quat kUpright(1.0f, 0.0f, 0.0f, 0.0f);
+}  // namespace
+
+void EvirmentBlock::bind(core::ClassBuilder<EvirmentBlock>& c) {
+  c.field("points", &EvirmentBlock::points).field("templates", &EvirmentBlock::templates);
+}
+
+void EvirmentBlock::on_enable() {
+  if (points.empty()) return;
+  if (templates.empty()) {
+    scene::report_content_problem(game_object(), "EvirmentBlock.templates",
+                                  "the list is empty: nothing is placed");
+    return;
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    core::GameObject* piece = pick_random(templates, *this, "EvirmentBlock.templates");
+    core::Transform* point = points[i].get();
+    if (!point) {
+      scene::report_content_problem(game_object(), "EvirmentBlock.points",
+                                    "element " + std::to_string(i) + " is not set: nothing is placed there");
+      continue;
+    }
+    if (piece) scene::instantiate(*piece, point->position(), kUpright, &transform());
+  }
+}
+
+void SpawnRandom::bind(core::ClassBuilder<SpawnRandom>& c) { c.field("templates", &SpawnRandom::templates); }
+
+void SpawnRandom::on_enable() {
+  if (core::GameObject* piece = pick_random(templates, *this, "SpawnRandom.templates"))
+    scene::instantiate(*piece, transform().position(), kUpright, &transform());
+}
+
+}  // namespace sitework::roadclean

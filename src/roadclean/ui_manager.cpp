@@ -1,0 +1,67 @@
+#include "roadclean/ui_manager.hpp"
+
+#include "platform/core/engine.hpp"
+#include "platform/core/format.hpp"
+#include "roadclean/content_checks.hpp"
+
+namespace sitework::roadclean {
+
+void set_panel(const core::Ref<core::GameObject>& panel, bool shown, const core::Component& owner,
+               const char* field) {
+  if (core::GameObject* object = required(panel, owner, field)) object->set_active(shown);
+}
+
+void UIManager::bind(core::ClassBuilder<UIManager>& c) {
+  c.field("levelText", &UIManager::levelText)
+      .field("coinText", &UIManager::coinText)
+      .field("coinImage", &UIManager::coinImage)
+      .field("settings", &UIManager::settings)
+      .field("menuPanel", &UIManager::menuPanel)
+      .field("winPanel", &UIManager::winPanel)
+      .field("lostPanel", &UIManager::lostPanel)
+      .field("shopPanel", &UIManager::shopPanel)
+      .field("settingsState", &UIManager::settingsState);
+  c.method("UpdateLevel", &UIManager::UpdateLevel)
+      .method("OpenShop", &UIManager::OpenShop)
+      .method("CloseShop", &UIManager::CloseShop)
+      .method("HandleSettings", &UIManager::HandleSettings);
+}
+
+void UIManager::on_create() {
+  if (!instance) {
+    instance = this;
+  } else if (instance.get() != this) {
+    core::destroy(*this);
+  }
+}
+
+void UIManager::UpdateCoins(int amount, bool animation) {
+  if (ui::Text* text = required(coinText, *this, "UIManager.coinText"))
+    text->set_text(core::format("{0}", amount));
+  if (!animation) return;
+  if (anim::Animator* coin = required(coinImage, *this, "UIManager.coinImage")) coin->set_trigger("Up");
+}
+
+void UIManager::UpdateLevel(int level) {
+  if (ui::Text* text = required(levelText, *this, "UIManager.levelText"))
+    text->set_text(core::format("LEVEL {0}", level));
+}
+
+void UIManager::OpenShop() {
+  set_panel(shopPanel, true, *this, "UIManager.shopPanel");
+  set_panel(menuPanel, false, *this, "UIManager.menuPanel");
+}
+
+void UIManager::CloseShop() {
+  set_panel(shopPanel, false, *this, "UIManager.shopPanel");
+  set_panel(menuPanel, true, *this, "UIManager.menuPanel");
+}
+
+// The first press opens.
+void UIManager::HandleSettings() {
+  if (anim::Animator* panel = required(settings, *this, "UIManager.settings"))
+    panel->set_trigger(settingsState ? "Close" : "Open");
+  settingsState = !settingsState;
+}
+
+}  // namespace sitework::roadclean
