@@ -6,24 +6,12 @@
 #include <string>
 
 #include "support/content_dir.hpp"
+#include "support/run_program.hpp"
 
 namespace {
 
-struct Result {
-  int code;
-  std::string output;
-};
-
-// Runs the real program, as a person would from a shell.
-Result run(const std::string& args) {
-  const std::string command = std::string(SITEWORK_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using Result = ProgramResult;
+Result run(const std::string& args) { return run_sitework(args); }
 
 class Cli : public ::testing::Test {
  protected:
