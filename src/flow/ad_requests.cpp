@@ -1,5 +1,7 @@
 #include "flow/ad_requests.hpp"
 
+#include "ads/ads_manager.hpp"
+
 namespace sitework::game {
 
 namespace {
@@ -11,7 +13,8 @@ AdRequests* requests() {
 
 bool ads_manager_exists() {
   const AdRequests* r = requests();
-  return r && r->manager_exists && r->manager_exists();
+  if (r && r->manager_exists) return r->manager_exists();
+  return static_cast<bool>(Ads_Manager::instance);
 }
 
 void ads_show_max_interstitial() {

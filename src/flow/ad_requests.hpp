@@ -6,10 +6,10 @@
 
 namespace sitework::game {
 
-// The persistent ad manager as the game's screens reach it. The ad manager fills these in when it
-// is created and clears them when it goes; until then no manager exists and nothing is asked.
-// Callers keep their own tests in front of every request (the manager exists, the network is
-// reachable), as the screens have always done.
+// The persistent ad manager as the game's screens reach it: `Ads_Manager::instance`, unless a test
+// has put stand-ins here. Interstitials are not served yet, so without a stand-in the request does
+// nothing. Callers keep their own tests in front of every request (the manager exists, the network
+// is reachable), as the screens have always done.
 class AdRequests : public core::Service {
  public:
   explicit AdRequests(core::Engine&) {}

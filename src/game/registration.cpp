@@ -1,5 +1,6 @@
 #include "game/registration.hpp"
 
+#include "ads/ads_classes.hpp"
 #include "flow/flow_classes.hpp"
 #include "platform/anim/anim_classes.hpp"
 #include "platform/audio/audio_classes.hpp"
@@ -29,6 +30,7 @@ void register_all_classes() {
     character::register_character_classes();
     register_flow_classes();
     roadclean::register_roadclean_classes();
+    register_ads_classes();
     return true;
   }();
   (void)done;

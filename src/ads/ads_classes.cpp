@@ -1,0 +1,20 @@
+#include "ads/ads_classes.hpp"
+
+#include "ads/ad_ids.hpp"
+#include "ads/ads_manager.hpp"
+#include "ads/remote_configuration_setting.hpp"
+#include "flow/ads_consent_first_controller.hpp"
+#include "platform/core/class_registry.hpp"
+
+namespace sitework::game {
+
+void register_ads_classes() {
+  auto& registry = core::ClassRegistry::instance();
+  registry.add_record<MaxId>("MaxId");
+  registry.add_record<AdmobId>("AdmobId");
+  registry.add<RemoteConfigurationSetting>("RemoteConfigurationSetting");
+  registry.add<Ads_Manager>("Ads_Manager");
+  registry.add<AdsConsentFirstController>("AdsConsentFirstController");
+}
+
+}  // namespace sitework::game

@@ -1,0 +1,206 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "ads/ad_enums.hpp"
+#include "ads/ad_ids.hpp"
+#include "ads/remote_switches.hpp"
+#include "platform/core/class_registry.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/date_time.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/sdk/mediation/mediation_types.hpp"
+#include "platform/sdk/network/network_ads.hpp"
+#include "platform/sdk/network/network_types.hpp"
+#include "platform/sdk/remote_config/remote_config_service.hpp"
+
+namespace sitework::game {
+
+class RemoteConfigurationSetting;
+
+// The game's one ad manager, over the mediation SDK and the second ad network. It comes with the
+// first scene, stays for the whole run, and is the only way other code asks for ads. The remote
+// configuration decides, per placement, whether it is used and on which SDK.
+class Ads_Manager : public core::Component {
+ public:
+  // Run once when the network grants the reward of a rewarded video.
+  using RewardUserDelegate = std::function<void()>;
+
+  core::Ref<RemoteConfigurationSetting> remoteSetting;
+  static inline core::Ref<Ads_Manager> instance;
+  core::Ref<core::GameObject> loading;
+  core::Ref<core::GameObject> gamePlayLoading;
+  MaxId MAX_ID;
+  AdmobId ADMOB_ID;
+  bool isShowBanner = false;
+  bool isDoubleBannerBanner = false;
+  sdk::AdViewPosition _BannerPosition = sdk::AdViewPosition::TopCenter;
+  sdk::AdViewPosition _BannerPosition2 = sdk::AdViewPosition::TopCenter;
+  sdk::AdViewPosition _MRecPosition = sdk::AdViewPosition::BottomLeft;
+  static inline bool OppenApp_Not_Shown = false;
+  static inline RewardUserDelegate NotifyReward;
+  static inline core::DateTime TimeForAppOpenAds;
+  static inline core::DateTime TimeForInterAds;
+  static inline bool firstOpen = true;
+  static inline bool firstOpen2 = true;
+  static inline bool firstOpen3 = true;
+  static inline bool interReward = false;
+  bool isBannerShowing = false;
+  bool isBanner2Showing = false;
+  bool isMRecShowing = false;
+  int interstitialRetryAttempt = 0;
+  int rewardedRetryAttempt = 0;
+  core::Ref<core::GameObject> NoAdLoaded;
+  bool isAdmobBanner = false;
+  bool isAdmobMedium = false;
+  bool isAdmobInter = false;
+  bool isAdmobRewarded = false;
+  bool isAdmobAppOpen = false;
+  static inline AdType adsStatus = AdType::NoAds;
+  static inline AdLoadingStatus smallBannerStatus = AdLoadingStatus::NotLoaded;
+  static inline AdLoadingStatus smallBanner2Status = AdLoadingStatus::NotLoaded;
+  static inline AdLoadingStatus mediumBannerStatus = AdLoadingStatus::NotLoaded;
+  static inline AdLoadingStatus iAdStatus = AdLoadingStatus::NotLoaded;
+  static inline AdLoadingStatus rAdStatus = AdLoadingStatus::NotLoaded;
+  sdk::AdPosition AdmobBannerPos = sdk::AdPosition::Top;
+  sdk::AdPosition AdmobBanner2Pos = sdk::AdPosition::Top;
+  BannerPos _AdmobBannerPos = BannerPos::Top;
+  BannerPos _AdmobBanner2Pos = BannerPos::Top;
+  BannerSize _AdmobBannerSize = BannerSize::Small;
+  BannerSize _AdmobBanner2Size = BannerSize::Small;
+  std::optional<sdk::AdSize> bannerSize;
+  std::optional<sdk::AdSize> banner2Size;
+  sdk::AdPosition _AdmobMediumBannerPos = sdk::AdPosition::Top;
+  bool isAdmobInitialized = false;
+  bool isAdmobBannerInitialized = false;
+  bool isAdmobBanner2Initialized = false;
+  std::shared_ptr<sdk::BannerView> banner;
+  std::shared_ptr<sdk::BannerView> banner2;
+  std::shared_ptr<sdk::BannerView> mediumbanner;
+  static inline bool isSmallBannerLoaded = false;
+  static inline bool isSmallBanner2Loaded = false;
+  static inline bool isMediumBannerLoaded = false;
+  std::shared_ptr<sdk::InterstitialAd> interstitialAd;
+  std::shared_ptr<sdk::RewardedAd> rewardedAd;
+  std::shared_ptr<sdk::AppOpenAd> appOpenAd;
+  std::shared_ptr<sdk::AppOpenAd> appOpenAd2;
+  std::shared_ptr<sdk::AppOpenAd> appOpenAd3;
+  core::TimeSpan APPOPEN_TIMEOUT = core::TimeSpan::from_hours(4);
+  core::TimeSpan APPOPEN_TIMEOUT2 = core::TimeSpan::from_hours(4);
+  core::TimeSpan APPOPEN_TIMEOUT3 = core::TimeSpan::from_hours(4);
+  core::DateTime appOpenExpireTime;
+  core::DateTime appOpenExpireTime2;
+  core::DateTime appOpenExpireTime3;
+
+  static void bind(core::ClassBuilder<Ads_Manager>& c);
+
+  void on_create() override;
+  void on_start() override;
+  void on_disable() override;
+  void on_destroy() override;
+
+  // What the game's screens ask for.
+  void ShowSmallBanner();
+  void ShowMediumBanner();
+  void HideMediumBanner();
+  void RemoveAllAds();
+  void HideSmallBannerGameplay();
+
+  // Starts both SDKs, once per run; the remote configuration calls it whenever a fetch completes.
+  void InitializeMaxlovin();
+  void InitializeAdmob();
+  void MediationAdapterConsent(const std::string& AdapterClassname);
+
+  // The notice that no video can be shown, up for one second.
+  void EnableNoAdLoaded();
+  void DisanleNoAd();
+
+  void SetBannerPos(BannerPos pos);
+  void SetBanner2Pos(BannerPos pos);
+  sdk::AdRequest CreateAdRequest() const { return sdk::AdRequest{}; }
+
+  // Placements on each SDK: set-up, load, show, hide and destroy.
+  void InitializeSmallBanner();
+  void InitializeSmallBanner2();
+  void InitializeMediumBanner();
+  void LoadMaxSmallBanner();
+  void LoadMaxSmallBanner2();
+  void LoadMaxMediumBanner();
+  void ShowMaxSmallBanner();
+  void ShowMaxSmallBanner2();
+  void ShowMaxMediumBanner();
+  void HideMaxSmallBanner();
+  void HideMaxSmallBanner2();
+  void HideMaxMediumBanner();
+  void LoadAdmobSmallBanner();
+  void LoadAdmobSmallBanner2();
+  void LoadAdmobMediumBanner();
+  void ShowAdmobSmallBanner();
+  void ShowAdmobSmallBanner2();
+  void ShowAdmobMediumBanner();
+  void HideAdmobSmallBanner();
+  void HideAdmobSmallBanner2();
+  void HideAdmobMediumBanner();
+  void DestroyBannerAd();
+  void DestroyBanner2Ad();
+  void DestroyMediumBannerAd();
+  // Interstitials, rewarded videos and app-open ads.
+  void InitializeInterstitialAds();
+  void InitializeRewardedAds();
+  void InitializeAppOppen();
+  void LoadMaxInterstitial();
+  void LoadRewardedVideo();
+  void LoadAppOpen();
+  void LoadAdmobInterstitial();
+  void LoadAdmobRewardedVideo();
+  void LoadAdmobAppOpenAd();
+  void LoadAdmobAppOpenAd2();
+
+  // The switch record's values at this moment: the record itself while it lives, else the last
+  // values it held.
+  const RemoteSwitches& remote() const;
+  // A record whose fetch has completed becomes the one the manager reads.
+  void use_switches(RemoteConfigurationSetting& record);
+  // A record about to be destroyed leaves its values with the manager.
+  void record_going(const RemoteConfigurationSetting& record);
+  // The manager handles the next completed fetch itself, for a record that went before its answer.
+  void take_over_fetch();
+
+  // Tells the mediation SDK what the player has decided about consent, once it has been started.
+  static void user_consent_changed();
+
+  bool sdks_started() const { return sdks_started_; }
+
+ private:
+  struct MediationPlacement;
+  struct AdmobFirstLoad;
+  static std::span<const MediationPlacement> mediation_placements();
+  static std::span<const AdmobFirstLoad> admob_first_loads();
+
+  void on_mediation_ready(const sdk::SdkConfiguration& configuration);
+  void on_admob_ready(const sdk::InitializationStatus& status);
+  void on_orphan_fetch(const sdk::ConfigResponse& response);
+  core::Routine first_mediation_loads_when_reachable(unsigned placements);
+  void run_first_mediation_loads(unsigned placements);
+  bool is_live_instance() const { return instance.get() == this; }
+  void not_served_yet(const char* operation) const;
+
+  // The event subscriptions of each mediation placement; each Initialize... is these, then its load.
+  void subscribe_small_banner_events();
+  void subscribe_small_banner2_events();
+  void subscribe_medium_banner_events();
+  void subscribe_app_open_events();
+  void subscribe_interstitial_events();
+  void subscribe_rewarded_events();
+
+  RemoteSwitches kept_switches_;
+  bool ads_off_ = false;
+  bool sdks_started_ = false;
+  bool awaiting_orphan_fetch_ = false;
+};
+
+}  // namespace sitework::game

@@ -1,0 +1,9 @@
+#include "ads/user_consent.hpp"
+
+#include "platform/storage/prefs.hpp"
+
+namespace sitework::game {
+
+bool user_consent_given() { return storage::Prefs::get_int("ConsentAd", 0) != 0; }
+
+}  // namespace sitework::game
