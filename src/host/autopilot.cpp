@@ -6,6 +6,9 @@
 #include "flow/playlist_runtime.hpp"
 #include "flow/statements.hpp"
 #include "game/hooks.hpp"
+#include "host/first_scene_pilot.hpp"
+#include "host/roadclean_pilot.hpp"
+#include "platform/input/input_service.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -77,6 +80,10 @@ Autopilot::Autopilot(core::Engine& engine) : engine_(engine), level_(game::curre
   engine_.service<scene::SceneManager>().scene_loaded.add(this, 1, [this](const std::string&, int) {
     done_.clear();
     pending_.clear();
+    if (holding_steer_) {
+      input::InputService::current().release_axis("Horizontal");
+      holding_steer_ = false;
+    }
   });
 }
 
@@ -87,12 +94,18 @@ Autopilot::~Autopilot() {
 
 void Autopilot::on_frame() {
   static constexpr Chore kChores[] = {
+      {"consent", &Autopilot::consent_button},
+      {"main menu", &Autopilot::main_menu_button},
       {"level list", &Autopilot::level_list_opener},
       {"level button", &Autopilot::level_button},
       {"mission start", &Autopilot::mission_start_button},
   };
   check_outcomes();
   ui::UiService& interface = ui::UiService::current();
+  if (scene::active_scene_name() == RoadCleanPilot::kScene) {
+    drive_road_clean(interface);
+    return;
+  }
   if (interface.has_queued_presses() || !pending_.empty()) return;
   for (const Chore& chore : kChores) {
     if (done(chore)) continue;
@@ -119,6 +132,27 @@ void Autopilot::check_outcomes() {
 
 bool Autopilot::done(const Chore& chore) const {
   return std::find(done_.begin(), done_.end(), chore.name) != done_.end();
+}
+
+// The road-clean run is played continuously: its start and second-chance buttons may come more
+// than once in a run, so it does not go through the once-per-load chores.
+void Autopilot::drive_road_clean(ui::UiService& interface) {
+  const RoadCleanPilot::Move move = road_clean_.next(engine_);
+  input::InputService::current().hold_axis("Horizontal", move.horizontal);
+  holding_steer_ = true;
+  if (move.press && !interface.has_queued_presses()) {
+    const std::string path = ui::path_of(move.press->game_object());
+    core::log_info(core::format("[AUTOPILOT] road clean: pressing {0}", path));
+    interface.queue_press_path(path);
+  }
+}
+
+ui::Button* Autopilot::consent_button() { return FirstScenePilot::accept_button(engine_); }
+
+// The way on from the main menu to the level list.
+ui::Button* Autopilot::main_menu_button() {
+  if (scene::active_scene_name() != "MainMenu") return nullptr;
+  return ui::find_pressable_by_label(engine_, "Play");
 }
 
 ui::Button* Autopilot::level_list_opener() {

@@ -6,9 +6,12 @@
 
 #include "platform/core/engine.hpp"
 
+#include "host/roadclean_pilot.hpp"
+
 namespace sitework::ui {
 class Button;
-}
+class UiService;
+}  // namespace sitework::ui
 
 namespace sitework::host {
 
@@ -35,6 +38,11 @@ class Autopilot {
   void check_outcomes();
   bool done(const Chore& chore) const;
 
+  void drive_road_clean(ui::UiService& interface);
+  // The first scene's consent panel, accepted.
+  ui::Button* consent_button();
+  // The main menu's way to the level list.
+  ui::Button* main_menu_button();
   // What shows the level list when it sits on a panel behind the one on screen.
   ui::Button* level_list_opener();
   // The level button of the slot that plays the requested level.
@@ -49,6 +57,8 @@ class Autopilot {
   std::vector<std::string> done_;                             // chores done since the last scene load
   std::vector<std::pair<std::string, std::string>> pending_;  // press path, chore
   bool locked_reported_ = false;
+  bool holding_steer_ = false;
+  RoadCleanPilot road_clean_;
 };
 
 }  // namespace sitework::host
