@@ -22,16 +22,6 @@ void BoxCollider::bind(core::ClassBuilder<BoxCollider>& c) {
   c.field("size", &BoxCollider::size_);
 }
 
-void BoxCollider::set_center(const core::Vec3& center) {
-  if (!core::is_finite(center)) {
-    detail::refuse(*this, class_name(),
-                   fmt::format("refused non-finite center {}", detail::format_vec(center)));
-    return;
-  }
-  center_ = center;
-  shape_changed();
-}
-
 void BoxCollider::set_size(const core::Vec3& size) {
   if (!core::is_finite(size)) {
     detail::refuse(*this, class_name(), fmt::format("refused non-finite size {}", detail::format_vec(size)));

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/physics/collider.hpp"
+#include "platform/physics/centered_collider.hpp"
 
 namespace sitework::physics {
 
-class BoxCollider : public Collider {
+class BoxCollider : public CenteredCollider {
  public:
-  core::Vec3 center() const { return center_; }
-  void set_center(const core::Vec3& center);
   core::Vec3 size() const { return size_; }
   void set_size(const core::Vec3& size);
   // Sizes the box to the mesh the object renders, as the engine does for a box added to a mesh
@@ -18,12 +16,10 @@ class BoxCollider : public Collider {
   std::string_view class_name() const override { return "BoxCollider"; }
   btCollisionShape* make_shape(const core::Vec3& scale) const override;
   Bounds local_bounds() const override { return {center_, glm::abs(size_) * 0.5f}; }
-  core::Vec3 shape_center() const override { return center_; }
 
   static void bind(core::ClassBuilder<BoxCollider>& c);
 
  private:
-  core::Vec3 center_{0.0f};
   core::Vec3 size_{1.0f};
 };
 

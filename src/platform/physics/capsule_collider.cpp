@@ -35,16 +35,6 @@ void CapsuleCollider::bind(core::ClassBuilder<CapsuleCollider>& c) {
   c.field("direction", &CapsuleCollider::direction_);
 }
 
-void CapsuleCollider::set_center(const core::Vec3& center) {
-  if (!core::is_finite(center)) {
-    detail::refuse(*this, class_name(),
-                   fmt::format("refused non-finite center {}", detail::format_vec(center)));
-    return;
-  }
-  center_ = center;
-  shape_changed();
-}
-
 void CapsuleCollider::set_radius(float radius) {
   if (!std::isfinite(radius)) {
     detail::refuse(*this, class_name(), fmt::format("refused radius {}", radius));

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/physics/collider.hpp"
+#include "platform/physics/centered_collider.hpp"
 
 namespace sitework::physics {
 
 // A capsule along one local axis (direction 0 = x, 1 = y, 2 = z); height counts the end caps.
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public CenteredCollider {
  public:
-  core::Vec3 center() const { return center_; }
-  void set_center(const core::Vec3& center);
   float radius() const { return radius_; }
   void set_radius(float radius);
   float height() const { return height_; }
@@ -20,14 +18,12 @@ class CapsuleCollider : public Collider {
   std::string_view class_name() const override { return "CapsuleCollider"; }
   btCollisionShape* make_shape(const core::Vec3& scale) const override;
   Bounds local_bounds() const override;
-  core::Vec3 shape_center() const override { return center_; }
 
   static void bind(core::ClassBuilder<CapsuleCollider>& c);
 
  private:
   int axis() const { return direction_ < 0 || direction_ > 2 ? 1 : direction_; }
 
-  core::Vec3 center_{0.0f};
   float radius_ = 0.5f;
   float height_ = 2.0f;
   int direction_ = 1;

@@ -19,16 +19,6 @@ void SphereCollider::bind(core::ClassBuilder<SphereCollider>& c) {
   c.field("radius", &SphereCollider::radius_);
 }
 
-void SphereCollider::set_center(const core::Vec3& center) {
-  if (!core::is_finite(center)) {
-    detail::refuse(*this, class_name(),
-                   fmt::format("refused non-finite center {}", detail::format_vec(center)));
-    return;
-  }
-  center_ = center;
-  shape_changed();
-}
-
 void SphereCollider::set_radius(float radius) {
   if (!std::isfinite(radius)) {
     detail::refuse(*this, class_name(), fmt::format("refused radius {}", radius));

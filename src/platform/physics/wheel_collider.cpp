@@ -38,16 +38,6 @@ void WheelCollider::set_suspension_distance(float distance) {
   suspension_distance_ = distance;
 }
 
-void WheelCollider::set_center(const core::Vec3& center) {
-  if (!core::is_finite(center)) {
-    detail::refuse(*this, class_name(),
-                   fmt::format("refused non-finite center {}", detail::format_vec(center)));
-    return;
-  }
-  center_ = center;
-  shape_changed();
-}
-
 void WheelCollider::set_motor_torque(float torque) {
   if (!refuse_torque("motor torque", torque)) motor_torque_ = torque;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/physics/collider.hpp"
+#include "platform/physics/centered_collider.hpp"
 #include "platform/physics/wheel_hit.hpp"
 #include "platform/physics/wheel_settings.hpp"
 
@@ -13,14 +13,12 @@ class WorldImpl;
 // A wheel of a rigid body: a ray cast down its suspension every physics step, a spring that carries
 // the body, and a tyre that drives, brakes and holds it sideways. It is not a shape: it raises no
 // contacts and ray casts do not see it.
-class WheelCollider : public Collider {
+class WheelCollider : public CenteredCollider {
  public:
   float radius() const { return radius_; }
   void set_radius(float radius);
   float suspension_distance() const { return suspension_distance_; }
   void set_suspension_distance(float distance);
-  core::Vec3 center() const { return center_; }
-  void set_center(const core::Vec3& center);
   const SuspensionSpring& suspension_spring() const { return suspension_spring_; }
   void set_suspension_spring(const SuspensionSpring& spring) { suspension_spring_ = spring; }
   const WheelFrictionCurve& forward_friction() const { return forward_friction_; }
@@ -49,7 +47,6 @@ class WheelCollider : public Collider {
   bool is_shape() const override { return false; }
   btCollisionShape* make_shape(const core::Vec3&) const override { return nullptr; }
   Bounds local_bounds() const override { return {center_, core::Vec3(radius_)}; }
-  core::Vec3 shape_center() const override { return center_; }
 
   static void bind(core::ClassBuilder<WheelCollider>& c);
 
@@ -63,7 +60,6 @@ class WheelCollider : public Collider {
   float wheel_damping_rate_ = 0.25f;
   float suspension_distance_ = 0.3f;
   float force_app_point_distance_ = 0.0f;
-  core::Vec3 center_{0.0f};
   SuspensionSpring suspension_spring_;
   WheelFrictionCurve forward_friction_;
   WheelFrictionCurve sideways_friction_{0.2f, 1.0f, 0.5f, 0.75f, 1.0f};
