@@ -2,6 +2,7 @@
 
 #include "ads/ads_classes.hpp"
 #include "flow/flow_classes.hpp"
+#include "missions/missions_classes.hpp"
 #include "platform/anim/anim_classes.hpp"
 #include "platform/audio/audio_classes.hpp"
 #include "platform/camera/camera_classes.hpp"
@@ -13,6 +14,7 @@
 #include "platform/ui/ui_classes.hpp"
 #include "platform/vehicle/vehicle_classes.hpp"
 #include "roadclean/roadclean_classes.hpp"
+#include "tasks/tasks_classes.hpp"
 
 namespace sitework::game {
 
@@ -29,6 +31,8 @@ void register_all_classes() {
     vehicle::register_vehicle_classes();
     character::register_character_classes();
     register_flow_classes();
+    register_tasks_classes();
+    register_missions_classes();
     roadclean::register_roadclean_classes();
     register_ads_classes();
     return true;

@@ -2,41 +2,32 @@
 
 #include <algorithm>
 
+#include "flow/game_dialogs.hpp"
 #include "flow/level_selection.hpp"
 #include "flow/playlist_runtime.hpp"
 #include "flow/statements.hpp"
 #include "game/hooks.hpp"
 #include "host/first_scene_pilot.hpp"
 #include "host/roadclean_pilot.hpp"
-#include "platform/input/input_service.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
+#include "platform/input/input_service.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/object_path.hpp"
 #include "platform/ui/screen_view.hpp"
 #include "platform/ui/ui_service.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+#include "platform/vehicle/vehicle_scene_manager.hpp"
 
 namespace sitework::host {
 
 namespace {
 
-template <class T>
-T* find_in_active_scene(core::Engine& engine) {
-  for (const auto& root : engine.active_scene().roots()) {
-    if (T* found = root->get_component_in_children<T>(true)) return found;
-  }
-  return nullptr;
-}
-
-template <class T>
-std::vector<T*> all_in_active_scene(core::Engine& engine) {
-  std::vector<T*> found;
-  for (const auto& root : engine.active_scene().roots()) {
-    for (T* t : root->get_components_in_children<T>()) found.push_back(t);
-  }
-  return found;
-}
+// A person looks at the screen a few times a second, not at every frame; what the autopilot keeps
+// of the scene is taken again now and then, for what appears while a scene runs.
+constexpr std::int64_t kLookUs = 100'000;
+constexpr std::int64_t kSceneRefreshUs = 5'000'000;
 
 ui::Button* usable_button(core::GameObject* object) {
   if (!object) return nullptr;
@@ -73,6 +64,16 @@ ui::Button* button_that_shows(core::Engine& engine, const core::GameObject& obje
   return nullptr;
 }
 
+bool shown(const core::Ref<core::GameObject>& object) { return object && object->active_in_hierarchy(); }
+
+ui::Button* first_usable(const std::vector<core::Ref<ui::Button>>& buttons) {
+  for (const core::Ref<ui::Button>& ref : buttons) {
+    ui::Button* button = ref.get();
+    if (button && button->game_object().active_in_hierarchy() && button->can_be_used()) return button;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Autopilot::Autopilot(core::Engine& engine) : engine_(engine), level_(game::current_level()) {
@@ -80,6 +81,8 @@ Autopilot::Autopilot(core::Engine& engine) : engine_(engine), level_(game::curre
   engine_.service<scene::SceneManager>().scene_loaded.add(this, 1, [this](const std::string&, int) {
     done_.clear();
     pending_.clear();
+    scene_.forget();
+    driver_.reset();
     if (holding_steer_) {
       input::InputService::current().release_axis("Horizontal");
       holding_steer_ = false;
@@ -94,11 +97,13 @@ Autopilot::~Autopilot() {
 
 void Autopilot::on_frame() {
   static constexpr Chore kChores[] = {
-      {"consent", &Autopilot::consent_button},
-      {"main menu", &Autopilot::main_menu_button},
-      {"level list", &Autopilot::level_list_opener},
-      {"level button", &Autopilot::level_button},
-      {"mission start", &Autopilot::mission_start_button},
+      {"consent", &Autopilot::consent_button, false},
+      {"main menu", &Autopilot::main_menu_button, false},
+      {"level list", &Autopilot::level_list_opener, false},
+      {"level button", &Autopilot::level_button, false},
+      {"mission start", &Autopilot::mission_start_button, false},
+      {"mission button", &Autopilot::mission_button, true},
+      {"dialog button", &Autopilot::dialog_button, true},
   };
   check_outcomes();
   ui::UiService& interface = ui::UiService::current();
@@ -107,6 +112,11 @@ void Autopilot::on_frame() {
     return;
   }
   if (interface.has_queued_presses() || !pending_.empty()) return;
+  const std::int64_t now = engine_.clock().unscaled_us();
+  if (now < next_look_us_) return;
+  next_look_us_ = now + kLookUs;
+  scene_.keep_fresh(engine_, kSceneRefreshUs);
+  if (result_shown()) return;
   for (const Chore& chore : kChores) {
     if (done(chore)) continue;
     ui::Button* button = (this->*chore.find)();
@@ -125,13 +135,41 @@ void Autopilot::check_outcomes() {
     const auto it = std::find_if(pending_.begin(), pending_.end(),
                                  [&](const auto& p) { return p.first == outcome.request.key; });
     if (it == pending_.end()) continue;
-    if (outcome.pressed) done_.push_back(it->second);
+    if (outcome.pressed) {
+      done_.push_back(it->second);
+    } else {
+      next_look_us_ = 0;  // look again at once
+    }
     pending_.erase(it);
   }
 }
 
 bool Autopilot::done(const Chore& chore) const {
-  return std::find(done_.begin(), done_.end(), chore.name) != done_.end();
+  return !chore.repeats && std::find(done_.begin(), done_.end(), chore.name) != done_.end();
+}
+
+bool Autopilot::result_shown() const {
+  const game::GameDialogs* dialogs = game::GameDialogs::instance.get();
+  return dialogs && (shown(dialogs->successPanel) || shown(dialogs->failedPanel));
+}
+
+bool Autopilot::mission_panel_shown() const {
+  return std::any_of(scene_.mission_panels.begin(), scene_.mission_panels.end(),
+                     [](const core::Ref<game::Statements>& panel) {
+                       return panel && panel->game_object().active_in_hierarchy();
+                     });
+}
+
+// The vehicle goes where the level's markers send it once the mission panel is closed; a result
+// dialog ends the drive.
+void Autopilot::sample(input::InputFrame& frame, double seconds) {
+  const float dt = last_sample_ < 0.0 ? 0.0f : static_cast<float>(seconds - last_sample_);
+  last_sample_ = seconds;
+  scene_.keep_fresh(engine_, kSceneRefreshUs);
+  if (scene_.steps.empty() || result_shown() || mission_panel_shown()) return;
+  const vehicle::VehicleController* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle();
+  if (!vehicle) return;
+  driver_.drive(*vehicle, scene_, frame, dt);
 }
 
 // The road-clean run is played continuously: its start and second-chance buttons may come more
@@ -147,7 +185,9 @@ void Autopilot::drive_road_clean(ui::UiService& interface) {
   }
 }
 
-ui::Button* Autopilot::consent_button() { return FirstScenePilot::accept_button(engine_); }
+ui::Button* Autopilot::consent_button() {
+  return scene_.consent_screen ? FirstScenePilot::accept_button(engine_) : nullptr;
+}
 
 // The way on from the main menu to the level list.
 ui::Button* Autopilot::main_menu_button() {
@@ -156,13 +196,13 @@ ui::Button* Autopilot::main_menu_button() {
 }
 
 ui::Button* Autopilot::level_list_opener() {
-  game::Level_Selection* list = find_in_active_scene<game::Level_Selection>(engine_);
+  game::Level_Selection* list = scene_.level_list.get();
   if (!list || list->game_object().active_in_hierarchy()) return nullptr;
   return button_that_shows(engine_, list->game_object());
 }
 
 ui::Button* Autopilot::level_button() {
-  game::Level_Selection* list = find_in_active_scene<game::Level_Selection>(engine_);
+  game::Level_Selection* list = scene_.level_list.get();
   if (!list || !list->game_object().active_in_hierarchy()) return nullptr;
 
   // The list reads a button's number as a 1-based slot in playlist mode and as the content index
@@ -186,10 +226,15 @@ ui::Button* Autopilot::level_button() {
 }
 
 ui::Button* Autopilot::mission_start_button() {
-  for (game::Statements* panel : all_in_active_scene<game::Statements>(engine_)) {
+  for (const core::Ref<game::Statements>& panel : scene_.mission_panels) {
+    if (!panel || !panel->game_object().active_in_hierarchy()) continue;
     if (ui::Button* button = usable_button(panel->play.get())) return button;
   }
   return nullptr;
 }
+
+ui::Button* Autopilot::mission_button() { return first_usable(scene_.mission_buttons); }
+
+ui::Button* Autopilot::dialog_button() { return first_usable(scene_.dialog_buttons); }
 
 }  // namespace sitework::host

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.hpp"
-
+#include "host/autopilot_driver.hpp"
+#include "host/autopilot_scene.hpp"
 #include "host/roadclean_pilot.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/input/input_frame.hpp"
 
 namespace sitework::ui {
 class Button;
@@ -15,28 +17,37 @@ class UiService;
 
 namespace sitework::host {
 
-// Plays the game as a person would: each frame, before the game's own per-frame calls, it looks at
-// what is on the screen and what the player controls, and acts. Presses go through the interface's
-// press queue, one at a time, and only to buttons that can be pressed at that moment.
+// Plays the game as a person would: it looks at what is on the screen and what the player controls,
+// and acts. Presses go through the interface's press queue, one at a time, and only to buttons that
+// can be pressed at that moment; the vehicle is driven through the on-screen pedals, as an input
+// source of the input service, so that what it decides lands in the frame it decided it in.
 //
-// What it does is a list of chores, each asked in turn for the button it would press now; a chore
-// acts once per scene load (a press that did not land lets it try again).
-class Autopilot {
+// What it presses is a list of chores, each asked in turn for the button it would press now; a
+// chore acts once per scene load (a press that did not land lets it try again), except the mission
+// and dialog buttons, which come and go during a level. Once a result dialog is open it does
+// nothing more: what happens next is for whoever runs it to decide.
+class Autopilot : public input::InputSource {
  public:
   explicit Autopilot(core::Engine& engine);
-  ~Autopilot();
+  ~Autopilot() override;
   Autopilot(const Autopilot&) = delete;
   Autopilot& operator=(const Autopilot&) = delete;
+
+  // Set it on the input service (alone or with other sources) for it to drive.
+  void sample(input::InputFrame& frame, double seconds) override;
 
  private:
   struct Chore {
     const char* name;
     ui::Button* (Autopilot::*find)();
+    bool repeats;
   };
 
   void on_frame();
   void check_outcomes();
   bool done(const Chore& chore) const;
+  bool result_shown() const;
+  bool mission_panel_shown() const;
 
   void drive_road_clean(ui::UiService& interface);
   // The first scene's consent panel, accepted.
@@ -49,6 +60,10 @@ class Autopilot {
   ui::Button* level_button();
   // The mission panel's start button, once it has come alive.
   ui::Button* mission_start_button();
+  // A button a mission step has put up (attach the trailer, work the crane...).
+  ui::Button* mission_button();
+  // A dialog's button that takes the level on (resume after a pause).
+  ui::Button* dialog_button();
 
   core::Engine& engine_;
   int hook_ = 0;
@@ -58,7 +73,11 @@ class Autopilot {
   std::vector<std::pair<std::string, std::string>> pending_;  // press path, chore
   bool locked_reported_ = false;
   bool holding_steer_ = false;
+  std::int64_t next_look_us_ = 0;
+  double last_sample_ = -1.0;
   RoadCleanPilot road_clean_;
+  AutopilotScene scene_;
+  ZoneDriver driver_;
 };
 
 }  // namespace sitework::host

@@ -5,6 +5,7 @@
 
 #include "game/hooks.hpp"
 #include "host/autopilot.hpp"
+#include "host/combined_input.hpp"
 #include "host/commands.hpp"
 #include "host/log_printer.hpp"
 #include "host/session.hpp"
@@ -100,11 +101,15 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
       return kExitUsage;
     }
     script = std::make_unique<input::ScriptedInput>(std::move(*loaded));
-    engine.service<input::InputService>().set_source(script.get());
   }
 
   std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) autopilot = std::make_unique<Autopilot>(engine);
+  // Both can run together; the script's holds win over the autopilot's pedals.
+  CombinedInput input_sources;
+  input_sources.add(autopilot.get());
+  input_sources.add(script.get());
+  if (!input_sources.empty()) engine.service<input::InputService>().set_source(&input_sources);
 
   if (!scenes.load(start)) {
     err << "sitework run: the first scene could not be loaded\n";

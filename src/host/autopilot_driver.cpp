@@ -1,0 +1,138 @@
+#include "host/autopilot_driver.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "host/autopilot_scene.hpp"
+#include "missions/mission_step.hpp"
+#include "platform/core/format.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/log.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/scene/content_reports.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+
+namespace sitework::host {
+
+namespace {
+
+bool armed(const physics::Collider* zone) {
+  return zone && zone->is_trigger() && zone->is_active_and_enabled();
+}
+
+bool overlaps(const physics::Bounds& a, const physics::Bounds& b) {
+  const core::Vec3 d = glm::abs(a.center - b.center);
+  const core::Vec3 reach = a.extents + b.extents;
+  return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
+}
+
+float flat_distance(const core::Vec3& a, const core::Vec3& b) {
+  const core::Vec3 d = a - b;
+  return std::sqrt(d.x * d.x + d.z * d.z);
+}
+
+// The vehicle's own solid shape, which is what enters a zone.
+const physics::Collider* body_of(const core::GameObject& vehicle) {
+  for (const physics::Collider* c : vehicle.get_components<physics::Collider>())
+    if (!c->is_trigger() && c->is_active_and_enabled()) return c;
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<physics::Collider*> ZoneDriver::armed_zones(const vehicle::VehicleController& vehicle,
+                                                        const AutopilotScene& scene) {
+  const core::GameObject& car = vehicle.game_object();
+  std::vector<std::string_view> zone_tags;  // what the steps on the vehicle wait for
+  std::vector<physics::Collider*> zones;
+  for (const core::Ref<game::MissionStep>& ref : scene.steps) {
+    const game::MissionStep* step = ref.get();
+    if (!step) continue;
+    if (step->on_vehicle()) {
+      if (&step->game_object() == &car) zone_tags.push_back(step->fire_tag());
+      continue;
+    }
+    if (!step->game_object().active_in_hierarchy() || !car.compare_tag(step->fire_tag())) continue;
+    auto* zone = step->game_object().get_component<physics::Collider>();
+    if (armed(zone) && std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
+  }
+  if (zone_tags.empty()) return zones;
+  for (const core::Ref<physics::Collider>& ref : scene.tagged_zones) {
+    physics::Collider* zone = ref.get();
+    if (!armed(zone)) continue;
+    const core::GameObject& object = zone->game_object();
+    const bool wanted = std::any_of(zone_tags.begin(), zone_tags.end(),
+                                    [&](std::string_view tag) { return object.compare_tag(tag); });
+    if (wanted && std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
+  }
+  return zones;
+}
+
+physics::Collider* ZoneDriver::choose(const vehicle::VehicleController& vehicle,
+                                      const std::vector<Zone>& zones) {
+  physics::Collider* current = target_.get();
+  const auto armed_now = [&](const Zone& z) { return z.collider == current; };
+  if (current && !entered_.contains(current->id()) && std::any_of(zones.begin(), zones.end(), armed_now))
+    return current;
+  const core::Vec3 here = vehicle.transform().position();
+  physics::Collider* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const Zone& zone : zones) {
+    if (entered_.contains(zone.collider->id())) continue;
+    const float d = flat_distance(here, zone.bounds.center);
+    if (d < best) {
+      best = d;
+      nearest = zone.collider;
+    }
+  }
+  return nearest;
+}
+
+void ZoneDriver::drive(const vehicle::VehicleController& vehicle, const AutopilotScene& scene,
+                       input::InputFrame& frame, float dt) {
+  std::vector<Zone> zones;
+  for (physics::Collider* zone : armed_zones(vehicle, scene))
+    zones.push_back({zone, bounds_of(*zone, scene)});
+  if (const physics::Collider* body = body_of(vehicle.game_object())) {
+    const physics::Bounds shape = body->bounds();
+    for (const Zone& zone : zones)
+      if (overlaps(shape, zone.bounds)) entered_.insert(zone.collider->id());
+  }
+  physics::Collider* chosen = choose(vehicle, zones);
+  if (!chosen) {
+    target_ = nullptr;
+    vehicle::DrivingHelper::press({.brake = 1.0f, .handbrake = 1.0f}, frame);
+    return;
+  }
+  if (chosen != target_.get()) {
+    target_ = chosen;
+    helper_.reset();
+    core::log_info(
+        core::format("[AUTOPILOT] drive: heading for {0}", scene::object_path(chosen->game_object())));
+  }
+  const physics::Bounds bounds =
+      std::find_if(zones.begin(), zones.end(), [&](const Zone& z) { return z.collider == chosen; })->bounds;
+  vehicle::DriveTarget target;
+  target.point = bounds.center;
+  target.box = bounds;
+  vehicle::DrivingHelper::press(helper_.drive(vehicle, target, dt), frame);
+}
+
+const physics::Bounds& ZoneDriver::bounds_of(const physics::Collider& zone, const AutopilotScene& scene) {
+  if (bounds_generation_ != scene.generation) {
+    bounds_.clear();
+    bounds_generation_ = scene.generation;
+  }
+  auto it = bounds_.find(zone.id());
+  if (it == bounds_.end()) it = bounds_.emplace(zone.id(), zone.bounds()).first;
+  return it->second;
+}
+
+void ZoneDriver::reset() {
+  bounds_.clear();
+  entered_.clear();
+  target_ = nullptr;
+  helper_.reset();
+}
+
+}  // namespace sitework::host

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/object.hpp"
+#include "platform/input/input_frame.hpp"
+#include "platform/physics/bounds.hpp"
+#include "platform/vehicle/driving_helper.hpp"
+
+namespace sitework::physics {
+class Collider;
+}
+namespace sitework::vehicle {
+class VehicleController;
+}
+
+namespace sitework::host {
+
+struct AutopilotScene;
+
+// Drives the player's vehicle, as a person following the markers would, to the next zone whose
+// mission step would fire on it: a zone's own step waiting for the vehicle's tag, or a zone
+// carrying the tag that a step on the vehicle waits for. A zone it has been in once is done with
+// (a garage that repairs on every entry is not driven back into); of the others it takes the
+// nearest, and keeps to it while it stays armed. With nowhere to go it stands on the brakes.
+class ZoneDriver {
+ public:
+  // Holds the pedals for this frame on `frame`; dt is the frame's real length in seconds.
+  void drive(const vehicle::VehicleController& vehicle, const AutopilotScene& scene, input::InputFrame& frame,
+             float dt);
+  void reset();
+
+  // The zones that would fire on the vehicle now.
+  static std::vector<physics::Collider*> armed_zones(const vehicle::VehicleController& vehicle,
+                                                     const AutopilotScene& scene);
+
+ private:
+  struct Zone {
+    physics::Collider* collider;
+    physics::Bounds bounds;
+  };
+  physics::Collider* choose(const vehicle::VehicleController& vehicle, const std::vector<Zone>& zones);
+
+  // Zones stay where the level put them: their bounds are taken once per look at the scene.
+  const physics::Bounds& bounds_of(const physics::Collider& zone, const AutopilotScene& scene);
+
+  std::unordered_set<std::uint64_t> entered_;
+  std::unordered_map<std::uint64_t, physics::Bounds> bounds_;
+  int bounds_generation_ = -1;
+  core::Ref<physics::Collider> target_;
+  vehicle::DrivingHelper helper_;
+};
+
+}  // namespace sitework::host

@@ -1,0 +1,255 @@
+#include "missions/mission_step.hpp"
+
+#include "flow/game_dialogs.hpp"
+#include "missions/level_content_check.hpp"
+#include "platform/anim/animator.hpp"
+#include "platform/audio/audio_source.hpp"
+#include "platform/core/format.hpp"
+#include "platform/physics/box_collider.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/rigidbody.hpp"
+#include "platform/physics/rigidbody_constraints.hpp"
+#include "platform/scene/content_reports.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+#include "platform/vehicle/vehicle_scene_manager.hpp"
+
+namespace sitework::game {
+
+namespace {
+
+// The animation parameter the content binds its states' speed to, so that -1 plays them backwards.
+constexpr std::string_view kDirection = "Direction";
+
+std::string quoted(const core::GameObject& object) { return core::format("\"{0}\"", object.name()); }
+
+}  // namespace
+
+void MissionStep::on_create() {
+  check_level_content(game_object());
+  // A step on the vehicle parks on zones that live in the level's own tree.
+  if (on_vehicle()) {
+    for (core::GameObject* zone : core::GameObject::find_all_with_tag(fire_tag())) check_level_content(*zone);
+  }
+}
+
+void MissionStep::on_disable() {
+  if (cancels_on_disable()) cancel_invoke();
+}
+
+// --- Lookups.
+
+std::string MissionStep::field_name(std::string_view field) const {
+  const std::string class_name = class_info() ? class_info()->name() : std::string("MissionStep");
+  return core::format("{0}.{1}", class_name, field);
+}
+
+void MissionStep::report(std::string_view field, std::string message) const {
+  scene::report_content_problem(game_object(), field_name(field), std::move(message));
+}
+
+void MissionStep::report_missing_part(const core::GameObject& object, std::string_view field,
+                                      std::string_view what) const {
+  report(field, core::format("{0} has no {1}", quoted(object), what));
+}
+
+core::GameObject* MissionStep::need(const core::Ref<core::GameObject>& object, std::string_view field) const {
+  if (core::GameObject* found = object.get()) return found;
+  report(field, "is not set");
+  return nullptr;
+}
+
+core::GameObject* MissionStep::child_of(core::GameObject* object, std::size_t index,
+                                        std::string_view field) const {
+  if (!object) return nullptr;
+  if (index < object->child_count()) return &object->child(index);
+  report(field, core::format("{0} has no child {1}", quoted(*object), index));
+  return nullptr;
+}
+
+core::GameObject* MissionStep::element_of(const std::vector<core::Ref<core::GameObject>>& list,
+                                          std::size_t index, std::string_view field) const {
+  if (index >= list.size()) {
+    report(field, core::format("has no element {0} ({1} given)", index, list.size()));
+    return nullptr;
+  }
+  return need(list[index], core::format("{0}[{1}]", field, index));
+}
+
+VehicleParts MissionStep::vehicle_of(core::GameObject* object) const {
+  VehicleParts parts;
+  parts.object = object;
+  if (!object) return parts;
+  parts.body = object->get_component<physics::Rigidbody>();
+  if (!parts.body)
+    scene::report_content_problem(*object, "Rigidbody", "a parked vehicle needs its rigid body");
+  parts.controller = object->get_component<vehicle::VehicleController>();
+  if (!parts.controller)
+    scene::report_content_problem(*object, "VehicleController",
+                                  "a parked vehicle needs its vehicle controller");
+  parts.sounds = object->find_child(kVehicleSounds);
+  if (!parts.sounds)
+    scene::report_content_problem(*object, kVehicleSounds,
+                                  "a parked vehicle needs its child \"All Audio Sources\"");
+  return parts;
+}
+
+ConstructionManager* MissionStep::construction() const {
+  ConstructionManager* manager = ConstructionManager::instance.get();
+  if (!manager) report("ConstructionManager", "the scene has no ConstructionManager");
+  return manager;
+}
+
+core::GameObject* MissionStep::shared(core::Ref<core::GameObject> ConstructionManager::*field,
+                                      std::string_view name) const {
+  ConstructionManager* manager = construction();
+  if (!manager) return nullptr;
+  if (core::GameObject* found = (manager->*field).get()) return found;
+  scene::report_content_problem(manager->game_object(), core::format("ConstructionManager.{0}", name),
+                                "is not set");
+  return nullptr;
+}
+
+GameDialogs* MissionStep::dialogs() const {
+  GameDialogs* found = GameDialogs::instance.get();
+  if (!found) report("GameDialogs", "the scene has no GameDialogs");
+  return found;
+}
+
+// --- Blocks.
+
+bool MissionStep::fire_test(const physics::Collider& other) const {
+  return other.game_object().compare_tag(fire_tag());
+}
+
+void MissionStep::disarm(bool second_marker) const {
+  if (auto* box = part_of<physics::BoxCollider>(&game_object(), "BoxCollider", "box collider"))
+    box->set_enabled(false);
+  set_active(zone_child(1, "marker"), false);
+  if (second_marker) set_active(zone_child(2, "marker"), false);
+}
+
+void MissionStep::rearm() const {
+  set_active(zone_child(1, "marker"), true);
+  if (auto* box = part_of<physics::BoxCollider>(&game_object(), "BoxCollider", "box collider"))
+    box->set_enabled(true);
+}
+
+void MissionStep::self_off() { game_object().set_active(false); }
+
+void MissionStep::freeze(const VehicleParts& vehicle, Freeze how) {
+  if (!vehicle.body) return;
+  if (how == Freeze::Kinematic) {
+    vehicle.body->set_is_kinematic(true);
+  } else {
+    vehicle.body->set_constraints(physics::constraints::kFreezePositionX |
+                                  physics::constraints::kFreezePositionZ);
+  }
+}
+
+void MissionStep::unfreeze(const VehicleParts& vehicle, Freeze how) {
+  if (!vehicle.body) return;
+  if (how == Freeze::Kinematic) {
+    vehicle.body->set_is_kinematic(false);
+  } else {
+    vehicle.body->set_constraints(physics::constraints::kNone);
+  }
+}
+
+void MissionStep::controller_stop(const VehicleParts& vehicle, bool clear_can_control) {
+  if (!vehicle.controller) return;
+  vehicle.controller->set_enabled(false);
+  if (clear_can_control) vehicle.controller->set_can_control(false);
+}
+
+void MissionStep::controller_back(const VehicleParts& vehicle, bool set_can_control) {
+  if (!vehicle.controller) return;
+  if (set_can_control) vehicle.controller->set_can_control(true);
+  vehicle.controller->set_enabled(true);
+}
+
+void MissionStep::input_stop() {
+  vehicle::VehicleController* active = vehicle::VehicleSceneManager::current().active_player_vehicle();
+  if (!active) return;
+  active->set_speed(0.0f);
+  active->set_brake_input(1.0f);
+  active->set_gas_input(0.0f);
+  active->set_handbrake_input(1.0f);
+}
+
+void MissionStep::speed_stop() {
+  if (auto* active = vehicle::VehicleSceneManager::current().active_player_vehicle()) active->set_speed(0.0f);
+}
+
+void MissionStep::snap(core::GameObject* object, core::GameObject* pose) {
+  if (!object || !pose) return;
+  const core::Transform& to = pose->transform();
+  object->transform().set_position_and_rotation(to.position(), to.rotation());
+}
+
+void MissionStep::mute(const VehicleParts& vehicle, bool muted) { set_active(vehicle.sounds, !muted); }
+
+void MissionStep::controls_hand_over(bool over) const {
+  set_active(shared(&ConstructionManager::DrivingControls, "DrivingControls"), !over);
+}
+
+void MissionStep::camera_hand_over(core::GameObject* own_camera, bool over) const {
+  core::GameObject* driving = shared(&ConstructionManager::DrivingCamera, "DrivingCamera");
+  if (over) {
+    set_active(driving, false);
+    set_active(own_camera, true);
+  } else {
+    set_active(own_camera, false);
+    set_active(driving, true);
+  }
+}
+
+void MissionStep::maximum_speed(const VehicleParts& vehicle, float kmh) {
+  if (vehicle.controller) vehicle.controller->set_max_speed(kmh);
+}
+
+void MissionStep::animation_start(core::GameObject* object, std::string_view field, bool on) const {
+  if (auto* animator = part_of<anim::Animator>(object, field, "animation state machine"))
+    animator->set_enabled(on);
+}
+
+void MissionStep::animation_play(core::GameObject* object, std::string_view field, std::string_view state,
+                                 bool forwards) const {
+  auto* animator = part_of<anim::Animator>(object, field, "animation state machine");
+  if (!animator) return;
+  animator->set_enabled(true);
+  animator->set_float(kDirection, forwards ? 1.0f : -1.0f);
+  if (forwards) {
+    animator->play(state, 0.0f);
+  } else {
+    animator->play(state);
+  }
+}
+
+void MissionStep::play_state(core::GameObject* object, std::string_view field, std::string_view state) const {
+  if (auto* animator = part_of<anim::Animator>(object, field, "animation state machine"))
+    animator->play(state);
+}
+
+void MissionStep::sound(core::GameObject* object, std::string_view field, bool play) const {
+  auto* source = part_of<audio::AudioSource>(object, field, "audio source");
+  if (!source) return;
+  if (play) {
+    source->play();
+  } else {
+    source->stop();
+  }
+}
+
+void MissionStep::set_active(core::GameObject* object, bool active) {
+  if (object) object->set_active(active);
+}
+
+void MissionStep::success_end() const {
+  if (GameDialogs* found = dialogs()) found->Dia_Success();
+}
+
+void MissionStep::banner() const {
+  if (GameDialogs* found = dialogs()) found->Complete();
+}
+
+}  // namespace sitework::game

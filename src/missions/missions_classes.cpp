@@ -1,0 +1,24 @@
+#include "missions/missions_classes.hpp"
+
+#include "missions/cinematics.hpp"
+#include "missions/garage_steps.hpp"
+#include "missions/parking_points.hpp"
+#include "missions/site_triggers.hpp"
+#include "platform/core/class_registry.hpp"
+
+namespace sitework::game {
+
+void register_missions_classes() {
+  auto& registry = core::ClassRegistry::instance();
+  registry.add<PakingPoint1>("PakingPoint1");
+  registry.add<ParkingPointFor1stVehicle>("ParkingPointFor1stVehicle");
+  registry.add<parkingpoint>("parkingpoint");
+  registry.add<Level2Cinematics_Success>("Level2Cinematics_Success");
+  registry.add<Level3Cinematics>("Level3Cinematics");
+  registry.add<Mechanic_Garage>("Mechanic_Garage");
+  registry.add<Service_Station>("Service_Station");
+  registry.add<Garage_Door_Anim>("Garage_Door_Anim");
+  registry.add<Bridge_Trigger>("Bridge_Trigger");
+}
+
+}  // namespace sitework::game

@@ -1,0 +1,122 @@
+// The autopilot in a level: the buttons it presses and the zones it drives to.
+#include <gtest/gtest.h>
+
+#include "host/autopilot.hpp"
+#include "host/combined_input.hpp"
+#include "missions/cinematics.hpp"
+#include "missions/garage_steps.hpp"
+#include "missions/mission_scene.hpp"
+#include "missions/site_triggers.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/input/input_service.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace sitework::host {
+namespace {
+
+using core::GameObject;
+
+class AutopilotInLevel : public game::testing::MissionScene {
+ protected:
+  std::vector<std::string> autopilot_lines() {
+    std::vector<std::string> lines;
+    for (const std::string& line : log_.texts())
+      if (line.rfind("[AUTOPILOT]", 0) == 0) lines.push_back(line);
+    return lines;
+  }
+  GameObject& button(const std::string& name, GameObject& parent, GameObject& target, const char* component,
+                     const char* method) {
+    GameObject& b = core::GameObject::create(name, &parent.transform());
+    b.add_component<ui::Button>().add_binding({&target, component, method, 0});
+    return b;
+  }
+  void run_seconds(double seconds) { step(static_cast<int>(seconds * 1e6 / kFrameUs + 0.5)); }
+  void play_with(input::InputSource& source) { engine_.service<input::InputService>().set_source(&source); }
+};
+
+// Mission buttons first, then the dialog buttons that take the level on; never the pause button,
+// and nothing at all once a result dialog is open.
+TEST_F(AutopilotInLevel, PressesTheLevelsButtonsButNeverPausesOrLeavesAResultDialog) {
+  GameObject& z = zone("Hook_Up", {0, 0, 30});
+  GameObject& screen = thing("Screen");
+  screen.add_component<ui::Canvas>();
+  GameObject& dialogs_object = dialogs().game_object();
+  button("Pause", screen, dialogs_object, "GameDialogs", "Dia_Paused");
+  GameObject& paused = thing("Paused_Panel", {}, false);
+  paused.transform().set_parent(&screen.transform());
+  dialogs().pausedPanel = &paused;
+  button("Resume", paused, dialogs_object, "GameDialogs", "Dia_Resume");
+  GameObject& attach = button("Attach", screen, z, "Level2Cinematics_Success", "Attach_Button_Function");
+  attach.set_active(false);
+  z.add_component<game::Level2Cinematics_Success>(
+      [&](game::Level2Cinematics_Success& s) { s.Attach_Trailer_Button = &attach; });  // hidden when pressed
+  Autopilot autopilot(engine_);
+
+  run_seconds(1);
+  EXPECT_TRUE(autopilot_lines().empty());
+  dialogs().Dia_Paused();
+  attach.set_active(true);  // both can be pressed now
+  run_seconds(1);
+  EXPECT_EQ(autopilot_lines(),
+            (std::vector<std::string>{"[AUTOPILOT] mission button: pressing Screen/Attach",
+                                      "[AUTOPILOT] dialog button: pressing Screen/Paused_Panel/Resume"}));
+  EXPECT_EQ(core::Time::timeScale(), 1.0f);
+
+  log_.clear();
+  dialogs().Dia_Failed();
+  paused.set_active(true);
+  run_seconds(2);
+  EXPECT_TRUE(autopilot_lines().empty());
+}
+
+TEST_F(AutopilotInLevel, DrivesToEachArmedZoneInTurnAndNotBackIntoAGarageItLeft) {
+  car().transform().set_position({0, 0.02f, 0});
+  GameObject& bay = zone("Service_Station", {0, 0, 30});
+  bay.child(0).transform().set_local_euler_angles({0, 0, 0});
+  GameObject& exit = thing("Exit", {0, 0.02f, 45});
+  GameObject& fill = thing("Fill", {}, false);
+  bay.add_component<game::Service_Station>([&](game::Service_Station& s) {
+    s.Cube_Transform = &bay.child(0);
+    s.SecondCube_Transform = &exit;
+    s.Fill_Image = &fill;
+    s.Black_Screen = dialogs().Black_Screen;
+    s.End_Particles = {&thing("End1", {}, false), &thing("End2", {}, false)};
+  });
+  zone("Final", {0, 0, 75}, "ParkPoint2");
+  int washes = 0;
+  Autopilot autopilot(engine_);
+  play_with(autopilot);
+  for (int frame = 0; frame < 60 * 50 && events_.empty(); ++frame) {
+    const bool washing = fill.active_self();
+    step();
+    if (!washing && fill.active_self()) ++washes;
+  }
+  EXPECT_EQ(events_, std::vector<std::string>{"success"});
+  EXPECT_EQ(washes, 1);
+  EXPECT_EQ(autopilot_lines(), (std::vector<std::string>{"[AUTOPILOT] drive: heading for Service_Station",
+                                                         "[AUTOPILOT] drive: heading for Final"}));
+}
+
+TEST_F(AutopilotInLevel, TheInputScriptWinsOverTheAutopilotWhileItHolds) {
+  car().transform().set_position({0, 0.02f, 0});
+  GameObject& bridge = zone("Bridge", {0, 0, 40});
+  bridge.add_component<game::Bridge_Trigger>();
+  std::string error;
+  auto script = input::parse_input_script(
+      R"({"input": [{"at": 0, "hold": {"Gas": 0, "Brake": 0, "Handbrake": 1}, "for": 3}]})", error);
+  ASSERT_TRUE(script) << error;
+  input::ScriptedInput held(std::move(*script));
+  Autopilot autopilot(engine_);
+  CombinedInput both;
+  both.add(&autopilot);
+  both.add(&held);
+  play_with(both);
+  run_seconds(2.5);
+  EXPECT_LT(std::abs(car().transform().position().z), 0.5f);
+  run_seconds(5);
+  EXPECT_GT(car().transform().position().z, 5.0f);
+}
+
+}  // namespace
+}  // namespace sitework::host

@@ -1,0 +1,67 @@
+// Each playable level, end to end through the host: from the level list, with its slot open, the
+// autopilot plays to the success dialog and the win is saved.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/content_dir.hpp"
+
+namespace {
+
+struct Result {
+  int code;
+  std::string output;
+};
+
+Result run(const std::string& args) {
+  const std::string command = std::string(SITEWORK_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The store's file with the play order's frontier on the level's own slot (slot = content index in
+// the shipped play order), so that its button is open and its win unlocks the next slot.
+void open_up_to(const ContentDir& data, int slot) {
+  data.write(
+      "prefs.json",
+      nlohmann::json{{"values", {{"PlaylistProgress", {{"type", "int"}, {"value", slot}}}}}, {"version", 1}}
+          .dump());
+}
+
+int stored_int(const ContentDir& data, const char* key) {
+  std::ifstream in(data.root() / "prefs.json");
+  const nlohmann::json prefs = nlohmann::json::parse(in, nullptr, false);
+  if (prefs.is_discarded() || !prefs["values"].contains(key)) return -1;
+  return prefs["values"][key]["value"].get<int>();
+}
+
+class LevelPlaythrough : public ::testing::TestWithParam<int> {};
+
+TEST_P(LevelPlaythrough, FromTheLevelListToASavedSuccess) {
+  const int level = GetParam();
+  ContentDir data;
+  open_up_to(data, level);
+  const Result r = run("run --quiet --scene LevelSelection --level " + std::to_string(level) +
+                       " --autopilot --until success --data-dir " + data.root().string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("reached success"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("error: "), std::string::npos) << r.output;
+  EXPECT_EQ(stored_int(data, "PlaylistProgress"), level + 1);
+  EXPECT_EQ(stored_int(data, "PlaylistCurrentPlaying"), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentLevels, LevelPlaythrough, ::testing::Values(1, 2, 4, 29, 33, 34, 35),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "ContentIndex" + std::to_string(param.param);
+                         });
+
+}  // namespace
