@@ -68,6 +68,8 @@ void BM_LoadScene(benchmark::State& state) {
   core::Engine engine;
   engine.service<scene::Content>().set_root(scene_dir());
   for (auto _ : state) {
+    // Every round reads and parses the file, as the baseline does.
+    scene::Content::forget_parsed_files();
     scene::BuiltTree built = scene::Loader(engine).build_scene("scenes/big.json");
     if (!built.ok()) state.SkipWithError(built.errors.front().text().c_str());
     benchmark::DoNotOptimize(built.roots.data());

@@ -66,11 +66,13 @@ GameObject& Engine::adopt(std::unique_ptr<GameObject> object, Scene& scene) {
   ref.parent_ = nullptr;
   Lifecycle::assign_scene(ref, &scene);
   scene.roots_.push_back(std::move(object));
+  Transform::layout_changed();
   Lifecycle::refresh(ref);
   return ref;
 }
 
 void Engine::adopt_all(std::vector<std::unique_ptr<GameObject>> roots, Scene& scene) {
+  Transform::layout_changed();
   std::vector<Ref<GameObject>> added;
   added.reserve(roots.size());
   for (auto& root : roots) {
@@ -90,6 +92,7 @@ GameObject& Engine::adopt(std::unique_ptr<GameObject> object, GameObject& parent
   ref.parent_ = &parent;
   Lifecycle::assign_scene(ref, parent.scene_);
   parent.children_.push_back(std::move(object));
+  Transform::layout_changed();
   Lifecycle::refresh(ref);
   return ref;
 }
@@ -155,6 +158,7 @@ void Engine::destroy_now(GameObject& object) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   from->erase(it);
   owned.reset();
+  Transform::layout_changed();
 }
 
 void Engine::destroy_now(Component& component) {
@@ -171,6 +175,7 @@ void Engine::destroy_now(Component& component) {
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
   owned.reset();
+  Transform::layout_changed();
 }
 
 void Engine::flush_destroyed() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -93,6 +94,29 @@ Decimal exact_decimal(double value) {
   const int int_length = static_cast<int>(point == std::string::npos ? text.size() : point);
   if (point != std::string::npos) text.erase(point, 1);
   return decimal_from_text(text, int_length, negative, true);
+}
+
+// The value rounded to `decimals` places, halves away from zero on its exact binary value, without
+// printing every binary digit. An exact half at this many places is an odd multiple of
+// 2^-(decimals + 1) (a tie needs a fraction that ends there); the next double outwards is then just
+// past the half, and what is left is a plain correctly rounded print.
+Decimal rounded_decimal(double value, int decimals) {
+  const bool negative = std::signbit(value);
+  double magnitude = std::fabs(value);
+  const double scaled = std::ldexp(magnitude, decimals + 1);
+  if (scaled < 0x1p53 && std::floor(scaled) == scaled && std::fmod(scaled, 2.0) == 1.0)
+    magnitude = std::nextafter(magnitude, std::numeric_limits<double>::infinity());
+  std::array<char, 512> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                 std::chars_format::fixed, decimals)
+                       .ptr;
+  std::string text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  const std::size_t point = text.find('.');
+  const int int_length = static_cast<int>(point == std::string::npos ? text.size() : point);
+  if (point != std::string::npos) text.erase(point, 1);
+  Decimal d = decimal_from_text(text, int_length, negative, true);
+  if (d.is_zero()) d.scale = 0;
+  return d;
 }
 
 // The shortest digits that read back as the same value of its own type.
@@ -476,9 +500,8 @@ Text floating_text(T value, std::string_view spec) {
       // and "N" to the even digit ("12"), but the game's rule is away from zero, as decided for its
       // texts; custom patterns round away from zero in both.
       const int decimals = standard->precision < 0 ? 2 : standard->precision;
-      Decimal d = exact_decimal(static_cast<double>(value));
-      round_at(d, d.scale + decimals, Tie::AwayFromZero);
-      return fixed_text(d, decimals, upper(standard->letter) == 'N');
+      return fixed_text(rounded_decimal(static_cast<double>(value), decimals), decimals,
+                        upper(standard->letter) == 'N');
     }
     default: return std::nullopt;
   }

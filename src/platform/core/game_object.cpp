@@ -31,6 +31,7 @@ GameObject& GameObject::create(std::string name, Transform* parent) {
 void GameObject::set_active(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
+  Transform::layout_changed();
   Lifecycle::refresh(*this);
 }
 
@@ -86,6 +87,7 @@ void GameObject::attach_component(std::unique_ptr<Component> component, std::uin
   c.callback_mask_ = mask;
   if (!c.class_info()) c.set_class_info(ClassRegistry::instance().find(std::type_index(typeid(c))));
   components_.push_back(std::move(component));
+  Transform::layout_changed();
   if (active_in_hierarchy_) {
     c.created_ = true;
     c.on_create();

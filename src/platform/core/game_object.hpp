@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/component.hpp"
+#include "platform/core/component_cast.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/transform.hpp"
 
@@ -49,17 +50,17 @@ class GameObject final : public Object {
   template <class T>
   T* get_component() const {
     if constexpr (std::is_base_of_v<T, Transform> || std::is_base_of_v<Transform, T>) {
-      if (auto* t = dynamic_cast<T*>(transform_.get())) return t;
+      if (auto* t = cached_cast<T>(static_cast<Component*>(transform_.get()))) return t;
     }
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = cached_cast<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> get_components() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = cached_cast<T>(c.get())) out.push_back(t);
     return out;
   }
   template <class T>
@@ -117,7 +118,7 @@ class GameObject final : public Object {
   void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
     if (!include_inactive && !active_in_hierarchy_) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = cached_cast<T>(c.get())) out.push_back(t);
     for (const auto& c : children_) c->collect_in_children<T>(out, include_inactive);
   }
   void attach_component(std::unique_ptr<Component> component, std::uint8_t mask);

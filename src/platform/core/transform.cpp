@@ -15,23 +15,38 @@ namespace sitework::core {
 void Transform::set_local_position(const Vec3& p) {
   local_position_ = p;
   touch();
+  written_at_ = pose_epoch_;
+  if (lays_out_) layout_changed();
 }
 
 void Transform::set_local_rotation(const Quat& q) {
   local_rotation_ = glm::normalize(q);
   touch();
+  written_at_ = pose_epoch_;
+  if (lays_out_) layout_changed();
 }
 
 void Transform::set_local_scale(const Vec3& s) {
   local_scale_ = s;
   touch();
+  written_at_ = pose_epoch_;
+  if (lays_out_) layout_changed();
+}
+
+bool Transform::moved_since(std::uint64_t epoch) const {
+  for (const Transform* t = this; t; t = t->parent())
+    if (t->written_at_ == ~std::uint64_t{0} || t->written_at_ > epoch) return true;
+  return false;
 }
 
 Mat4 Transform::local_to_world() const {
-  Mat4 local = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
+  if (world_cache_epoch_ == pose_epoch_) return world_cache_;
+  Mat4 world = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
                glm::scale(Mat4(1.0f), local_scale_);
-  if (const Transform* p = parent()) return p->local_to_world() * local;
-  return local;
+  if (const Transform* p = parent()) world = p->local_to_world() * world;
+  world_cache_ = world;
+  world_cache_epoch_ = pose_epoch_;
+  return world;
 }
 
 Mat4 Transform::world_to_local() const { return glm::inverse(local_to_world()); }
@@ -175,6 +190,8 @@ void Transform::set_parent(Transform* new_parent, bool keep_world_pose) {
                      safe(world_scale.z, parent_scale.z)});
   }
   touch();
+  written_at_ = pose_epoch_;
+  layout_changed();
   Lifecycle::refresh(self);
 }
 

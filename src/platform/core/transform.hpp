@@ -68,12 +68,34 @@ class Transform : public Component {
   // Bumped by every pose change anywhere, so that physics can tell cheaply when nothing moved.
   static std::uint64_t pose_epoch() { return pose_epoch_; }
   static void touch() { ++pose_epoch_; }
+  // Whether this transform's world pose may have changed since the given pose epoch: it or one of
+  // its parents was written (or moved to another parent) after it.
+  bool moved_since(std::uint64_t epoch) const;
+
+  // Bumped by every pose change of a transform that lays itself out (the interface's) and by every
+  // change of the hierarchy (activation, parent, objects and components coming or going), so that
+  // layout can be skipped in the many frames where none of that happened.
+  static std::uint64_t layout_epoch() { return layout_epoch_; }
+  static void layout_changed() { ++layout_epoch_; }
+
+ protected:
+  // For transforms whose pose is part of a layout.
+  void set_lays_out() { lays_out_ = true; }
+
+ public:
 
  private:
   Vec3 local_position_{0.0f};
   Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 local_scale_{1.0f};
+  bool lays_out_ = false;
+  // The world matrix as of a pose epoch: any pose write anywhere (a parent's too) moves the epoch
+  // on, so a cached matrix is only reused while nothing at all has moved.
+  std::uint64_t written_at_ = ~std::uint64_t{0};  // the pose epoch of its last local write
+  mutable Mat4 world_cache_{1.0f};
+  mutable std::uint64_t world_cache_epoch_ = ~std::uint64_t{0};
   static inline std::uint64_t pose_epoch_ = 0;
+  static inline std::uint64_t layout_epoch_ = 0;
 };
 
 }  // namespace sitework::core

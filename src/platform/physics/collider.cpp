@@ -35,13 +35,13 @@ void Collider::on_disable() {
 
 Bounds Collider::bounds() const {
   const Bounds local = local_bounds();
-  const core::Transform& t = transform();
+  const core::Mat4 to_world = transform().local_to_world();
   Bounds out;
   for (int corner = 0; corner < 8; ++corner) {
     const core::Vec3 offset((corner & 1 ? 1.0f : -1.0f) * local.extents.x,
                             (corner & 2 ? 1.0f : -1.0f) * local.extents.y,
                             (corner & 4 ? 1.0f : -1.0f) * local.extents.z);
-    const core::Vec3 p = t.transform_point(local.center + offset);
+    const core::Vec3 p(to_world * core::Vec4(local.center + offset, 1.0f));
     if (corner == 0) {
       out = {p, core::Vec3(0.0f)};
     } else {

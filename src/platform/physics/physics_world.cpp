@@ -508,6 +508,7 @@ void WorldImpl::pull_poses() {
   for (auto& bp : bodies_) {
     BodyProxy& b = *bp;
     core::Transform& t = b.rigidbody->transform();
+    if (!b.refused && !t.moved_since(synced_epoch_)) continue;
     const Pose now = transform_pose(t);
     if (!now.finite()) {
       if (!b.refused) {
@@ -529,6 +530,7 @@ void WorldImpl::pull_poses() {
     ColliderProxy& p = *colliders_[i];
     if (p.dirty) continue;
     const Collider& c = *p.collider;
+    if (!p.refused && !c.transform().moved_since(synced_epoch_)) continue;
     if (resolve_body(c) != p.body) {
       p.dirty = any_dirty_ = true;
       continue;

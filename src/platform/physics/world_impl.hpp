@@ -198,7 +198,7 @@ class WorldImpl final : public btOverlapFilterCallback {
   std::vector<ContactEvent> delivering_;
   // Shapes no longer used but maybe still referenced by a compound until its body is rebuilt.
   std::vector<std::unique_ptr<btCollisionShape>> retired_;
-  std::uint64_t synced_epoch_ = ~std::uint64_t{0};
+  std::uint64_t synced_epoch_ = 0;
   std::int64_t step_index_ = 0;
   bool any_dirty_ = false;
 };

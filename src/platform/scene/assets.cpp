@@ -33,7 +33,7 @@ Asset* Assets::load(std::string_view ref, ContentErrors& errors) {
     errors.push_back({file, id, "", "the asset refers back to itself"});
     return nullptr;
   }
-  std::optional<Json> doc = engine_.service<Content>().read(file, errors);
+  std::shared_ptr<const Json> doc = engine_.service<Content>().read(file, errors);
   if (!doc) return nullptr;
 
   const Json* entry = nullptr;

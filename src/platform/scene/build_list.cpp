@@ -7,7 +7,7 @@
 namespace sitework::scene {
 
 std::optional<BuildList> BuildList::read(const Content& content, ContentErrors& errors, std::string_view file) {
-  std::optional<Json> doc = content.read(file, errors);
+  std::shared_ptr<const Json> doc = content.read(file, errors);
   if (!doc) return std::nullopt;
   const std::string name(file);
   if (!doc->is_object() || !doc->contains("scenes") || !(*doc)["scenes"].is_array()) {

@@ -1,6 +1,8 @@
 #include "platform/scene/content.hpp"
 
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -29,6 +31,41 @@ std::optional<std::string> Content::check_path(std::string_view path) {
 }
 
 namespace {
+// Parsed files are values that never change once read, so every engine of the process shares them.
+struct Parsed {
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  std::shared_ptr<const Json> doc;
+};
+
+class ParsedFiles {
+ public:
+  std::shared_ptr<const Json> find(const std::string& key, std::filesystem::file_time_type written,
+                                   std::uintmax_t size) {
+    std::lock_guard lock(mutex_);
+    auto it = files_.find(key);
+    if (it == files_.end() || it->second.written != written || it->second.size != size) return nullptr;
+    return it->second.doc;
+  }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    files_.clear();
+  }
+  void keep(const std::string& key, Parsed parsed) {
+    std::lock_guard lock(mutex_);
+    files_[key] = std::move(parsed);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::unordered_map<std::string, Parsed> files_;
+};
+
+ParsedFiles& parsed_files() {
+  static ParsedFiles files;
+  return files;
+}
+
 // Line and column of a byte offset, for parse errors people can find.
 std::pair<std::size_t, std::size_t> line_and_column(const std::string& text, std::size_t offset) {
   std::size_t line = 1;
@@ -45,22 +82,32 @@ std::pair<std::size_t, std::size_t> line_and_column(const std::string& text, std
 }
 }  // namespace
 
-std::optional<Json> Content::read(std::string_view path, ContentErrors& errors) const {
+std::shared_ptr<const Json> Content::read(std::string_view path, ContentErrors& errors) const {
   const std::string file(path);
   if (auto why = check_path(path)) {
     errors.push_back({file, "", "", *why});
-    return std::nullopt;
+    return nullptr;
   }
-  std::ifstream in(root_ / file, std::ios::binary);
+  const std::filesystem::path full = root_ / file;
+  std::error_code ec;
+  const auto written = std::filesystem::last_write_time(full, ec);
+  const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(full, ec);
+  const std::string key = full.lexically_normal().string();
+  if (!ec) {
+    if (auto doc = parsed_files().find(key, written, size)) return doc;
+  }
+  std::ifstream in(full, std::ios::binary);
   if (!in) {
-    errors.push_back({file, "", "", fmt::format("cannot read the file (looked in {})", (root_ / file).string())});
-    return std::nullopt;
+    errors.push_back({file, "", "", fmt::format("cannot read the file (looked in {})", full.string())});
+    return nullptr;
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
   const std::string text = buffer.str();
   try {
-    return Json::parse(text, nullptr, true, true);
+    auto doc = std::make_shared<const Json>(Json::parse(text, nullptr, true, true));
+    if (!ec) parsed_files().keep(key, {written, size, doc});
+    return doc;
   } catch (const Json::parse_error& e) {
     const auto [line, column] = line_and_column(text, e.byte == 0 ? 0 : e.byte - 1);
     std::string what = e.what();
@@ -68,8 +115,10 @@ std::optional<Json> Content::read(std::string_view path, ContentErrors& errors) 
     const std::size_t colon = what.find(": ");
     if (colon != std::string::npos) what = what.substr(colon + 2);
     errors.push_back({file, "", "", fmt::format("not valid JSON at line {}, column {}: {}", line, column, what)});
-    return std::nullopt;
+    return nullptr;
   }
 }
+
+void Content::forget_parsed_files() { parsed_files().clear(); }
 
 }  // namespace sitework::scene

@@ -53,8 +53,8 @@ class SceneSession : public ReadSession {
   void build_components(const Json& list, GameObject& object, const std::string& file, const std::string& path);
   void apply_pose(const Json& entry, GameObject& object);
   void apply_sets(const Json& sets, GameObject& instance, const std::string& file, const std::string& path);
-  const Json& keep(Json doc) {
-    docs_.push_back(std::make_unique<Json>(std::move(doc)));
+  const Json& keep(std::shared_ptr<const Json> doc) {
+    docs_.push_back(std::move(doc));
     return *docs_.back();
   }
 
@@ -63,7 +63,7 @@ class SceneSession : public ReadSession {
   std::unordered_map<std::string, Object*> ids_;
   std::unordered_map<const Object*, std::string> id_owner_;
   std::vector<Pending> pending_;
-  std::vector<std::unique_ptr<Json>> docs_;
+  std::vector<std::shared_ptr<const Json>> docs_;
   std::vector<std::string> include_stack_;
 };
 
@@ -114,9 +114,9 @@ void SceneSession::build_list(const Json& list, GameObject* parent, std::vector<
         error(fmt::format("\"{}\" includes itself", included));
         continue;
       }
-      std::optional<Json> doc = content_.read(included, errors_);
+      std::shared_ptr<const Json> doc = content_.read(included, errors_);
       if (!doc) continue;
-      const Json& kept = keep(std::move(*doc));
+      const Json& kept = keep(std::move(doc));
       if (!kept.is_object() || !kept.contains("objects")) {
         errors_.push_back({included, "", "", "expected an object with \"objects\": [...]"});
         continue;
@@ -368,7 +368,7 @@ BuiltTree Loader::build_scene(std::string_view path) {
   Assets& assets = engine_.service<Assets>();
   SceneSession session(engine_, content, assets);
   session.roots_ = &out.roots;
-  std::optional<Json> doc = content.read(path, out.errors);
+  std::shared_ptr<const Json> doc = content.read(path, out.errors);
   if (!doc) return out;
   const std::string file(path);
   if (!doc->is_object() || !doc->contains("objects")) {
@@ -391,7 +391,7 @@ BuiltTree Loader::build_prefab(std::string_view path) {
   Assets& assets = engine_.service<Assets>();
   SceneSession session(engine_, content, assets);
   session.roots_ = &out.roots;
-  std::optional<Json> doc = content.read(path, out.errors);
+  std::shared_ptr<const Json> doc = content.read(path, out.errors);
   if (!doc) return out;
   const std::string file(path);
   if (!doc->is_object() || !doc->contains("object") || doc->size() != 1) {

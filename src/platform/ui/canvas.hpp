@@ -4,6 +4,7 @@
 
 #include "platform/core/class_registry.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/core/field_types.hpp"
 
 namespace sitework::ui {
@@ -18,11 +19,17 @@ std::span<const core::EnumName> enum_names(RenderMode);
 class Canvas : public core::Component {
  public:
   RenderMode render_mode() const { return render_mode_; }
-  void set_render_mode(RenderMode mode) { render_mode_ = mode; }
+  void set_render_mode(RenderMode mode) {
+    render_mode_ = mode;
+    core::Transform::layout_changed();
+  }
   int sorting_order() const { return sorting_order_; }
   void set_sorting_order(int order) { sorting_order_ = order; }
   float scale_factor() const { return scale_factor_; }
-  void set_scale_factor(float factor) { scale_factor_ = factor; }
+  void set_scale_factor(float factor) {
+    scale_factor_ = factor;
+    core::Transform::layout_changed();
+  }
 
   // No canvas above this one.
   bool is_root() const;

@@ -4,6 +4,7 @@
 
 #include "platform/core/class_registry.hpp"
 #include "platform/core/component.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/core/field_types.hpp"
 #include "platform/core/math.hpp"
 
@@ -19,9 +20,15 @@ std::span<const core::EnumName> enum_names(GridConstraint);
 class GridLayoutGroup : public core::Component {
  public:
   core::Vec2 cell_size() const { return cell_size_; }
-  void set_cell_size(core::Vec2 size) { cell_size_ = size; }
+  void set_cell_size(core::Vec2 size) {
+    cell_size_ = size;
+    core::Transform::layout_changed();
+  }
   core::Vec2 spacing() const { return spacing_; }
-  void set_spacing(core::Vec2 spacing) { spacing_ = spacing; }
+  void set_spacing(core::Vec2 spacing) {
+    spacing_ = spacing;
+    core::Transform::layout_changed();
+  }
   void set_constraint(GridConstraint constraint, int count) {
     constraint_ = constraint;
     constraint_count_ = count;

@@ -15,12 +15,12 @@ void RectTransform::bind(core::ClassBuilder<RectTransform>& c) {
 }
 
 core::Vec2 RectTransform::parent_size() const {
-  const auto* p = dynamic_cast<const RectTransform*>(parent());
+  const auto* p = core::cached_cast<const RectTransform>(parent());
   return p ? p->size() : core::Vec2(0.0f);
 }
 
 UiRect RectTransform::parent_rect() const {
-  const auto* p = dynamic_cast<const RectTransform*>(parent());
+  const auto* p = core::cached_cast<const RectTransform>(parent());
   return p ? p->rect() : UiRect{};
 }
 
@@ -122,7 +122,7 @@ std::array<core::Vec3, 4> RectTransform::world_corners() const {
 }
 
 RectTransform* rect_transform_of(const core::GameObject& object) {
-  return dynamic_cast<RectTransform*>(&object.transform());
+  return core::cached_cast<RectTransform>(&object.transform());
 }
 
 RectTransform& add_rect_transform(core::GameObject& object) {

@@ -16,6 +16,7 @@ namespace sitework::ui {
 // is taken back into the anchored position at the next layout.
 class RectTransform : public core::Transform {
  public:
+  RectTransform() { set_lays_out(); }
   core::Vec2 anchored_position() const;
   void set_anchored_position(core::Vec2 position);
   core::Vec2 size_delta() const { return size_delta_; }

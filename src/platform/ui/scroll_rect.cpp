@@ -14,10 +14,10 @@ void ScrollRect::bind(core::ClassBuilder<ScrollRect>& c) {
       .field("vertical", &ScrollRect::vertical_);
 }
 
-RectTransform* ScrollRect::content() const { return dynamic_cast<RectTransform*>(content_.get()); }
+RectTransform* ScrollRect::content() const { return core::cached_cast<RectTransform>(content_.get()); }
 
 RectTransform* ScrollRect::viewport() const {
-  if (auto* v = dynamic_cast<RectTransform*>(viewport_.get())) return v;
+  if (auto* v = core::cached_cast<RectTransform>(viewport_.get())) return v;
   return rect_transform_of(game_object());
 }
 

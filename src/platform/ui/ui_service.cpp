@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/screen_size.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/layout.hpp"
@@ -12,7 +13,7 @@ namespace sitework::ui {
 
 UiService::UiService(core::Engine& engine) : engine_(engine) {
   hooks_.push_back(engine.add_hook(core::Phase::Input, [this] { deliver_presses(); }));
-  hooks_.push_back(engine.add_hook(core::Phase::Overlay, [this] { layout_all(); }));
+  hooks_.push_back(engine.add_hook(core::Phase::Overlay, [this] { layout_all(false); }));
 }
 
 UiService::~UiService() {
@@ -33,7 +34,10 @@ void UiService::remove_canvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const core::Ref<Canvas>& c) { return !c || c.get() == &canvas; });
 }
 
-void UiService::layout_all() {
+void UiService::layout_all(bool force) {
+  const render::ScreenSize& screen = engine_.service<render::ScreenSize>();
+  const std::pair<int, int> size{screen.width(), screen.height()};
+  if (!force && core::Transform::layout_epoch() == laid_out_epoch_ && size == laid_out_screen_) return;
   std::erase_if(canvases_, [](const core::Ref<Canvas>& c) { return !c; });
   const std::vector<core::Ref<Canvas>> canvases = canvases_;
   for (const core::Ref<Canvas>& c : canvases) {
@@ -41,6 +45,9 @@ void UiService::layout_all() {
     if (!canvas || !canvas->game_object().active_in_hierarchy() || !canvas->is_root()) continue;
     update_layout(canvas->game_object());
   }
+  // Laying out moves rect transforms itself: what counts is the state it left.
+  laid_out_epoch_ = core::Transform::layout_epoch();
+  laid_out_screen_ = size;
 }
 
 void UiService::queue_press(PressRequest request) { queued_.push_back(std::move(request)); }

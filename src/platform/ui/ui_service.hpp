@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,9 @@ class UiService : public core::Service {
   void add_canvas(Canvas& canvas);
   void remove_canvas(Canvas& canvas);
   // Lays out every live root canvas.
-  void layout_all();
+  // Lays out every shown canvas; unless forced, only when a rect transform or the hierarchy changed
+  // (or the screen size did) since the last time.
+  void layout_all(bool force = true);
 
   void queue_press(PressRequest request);
   void queue_press_path(std::string path) { queue_press({PressRequest::By::Path, std::move(path)}); }
@@ -49,6 +53,8 @@ class UiService : public core::Service {
   std::vector<PressOutcome> take_outcomes();
 
  private:
+  std::uint64_t laid_out_epoch_ = ~std::uint64_t{0};
+  std::pair<int, int> laid_out_screen_{-1, -1};
   void deliver_presses();
 
   core::Engine& engine_;

@@ -1,6 +1,8 @@
 #include "platform/core/format.hpp"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -190,6 +192,49 @@ TEST(CompositeFormat, TakesArgumentsOfEveryKindDirectly) {
   EXPECT_EQ(format("{0} {1} {2} {3} {4:F1} {5}", name, std::string_view("x"), 'c', 3u, 2.25f, true),
             "Dozer x c 3 2.3 True");
   EXPECT_EQ(format("no placeholders"), "no placeholders");
+}
+
+}  // namespace
+}  // namespace sitework::core
+
+namespace sitework::core {
+namespace {
+
+// "F" against a slow reference that prints every binary digit (a float's fraction ends well
+// within 60 places) and rounds that text half away from zero.
+std::string fixed_reference(float value, int decimals) {
+  char exact[128];
+  std::snprintf(exact, sizeof exact, "%.60f", static_cast<double>(std::fabs(value)));
+  std::string digits(exact);
+  const std::size_t point = digits.find('.');
+  std::string whole = digits.substr(0, point) + digits.substr(point + 1, static_cast<std::size_t>(decimals));
+  const bool up = digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+  if (up) {
+    int i = static_cast<int>(whole.size()) - 1;
+    while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9') whole[static_cast<std::size_t>(i--)] = '0';
+    if (i < 0) {
+      whole.insert(whole.begin(), '1');
+    } else {
+      ++whole[static_cast<std::size_t>(i)];
+    }
+  }
+  const std::size_t int_digits = whole.size() - static_cast<std::size_t>(decimals);
+  std::string out = (std::signbit(value) ? "-" : "") + whole.substr(0, int_digits);
+  if (decimals > 0) out += "." + whole.substr(int_digits);
+  return out;
+}
+
+TEST(NumberText, FixedPointMatchesEveryDigitRoundedByHand) {
+  std::uint32_t state = 12345;
+  const auto next = [&] { return state = state * 1664525u + 1013904223u; };
+  for (int i = 0; i < 20000; ++i) {
+    // Quarters, eighths and sixteenths hit the exact halves; the rest are anything.
+    const float value = i % 2 == 0 ? static_cast<float>(static_cast<int>(next() % 40000) - 20000) / 16.0f
+                                   : static_cast<float>(static_cast<int>(next() % 2000000) - 1000000) / 997.0f;
+    const int decimals = static_cast<int>(next() % 4);
+    const std::string spec = "F" + std::to_string(decimals);
+    ASSERT_EQ(to_text(value, spec), fixed_reference(value, decimals)) << value << " " << spec;
+  }
 }
 
 }  // namespace
