@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/game_object.hpp"
@@ -20,6 +22,19 @@ class ContentReports : public core::Service {
 
  private:
   ContentErrors errors_;
+};
+
+// Which content file an object was read from, kept for the roots of each file (a scene's and each
+// included file's), so that a fault found at run time names the file to mend.
+class ContentSources : public core::Service {
+ public:
+  explicit ContentSources(core::Engine&) {}
+  void note(const core::GameObject& object, const std::string& file) { files_[object.id()] = file; }
+  // The file of the nearest object up the tree that has one noted; empty when none has.
+  std::string file_of(const core::GameObject& object) const;
+
+ private:
+  std::unordered_map<std::uint64_t, std::string> files_;
 };
 
 // "Path/Of/Object" from its root.

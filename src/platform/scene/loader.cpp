@@ -7,6 +7,7 @@
 #include "platform/core/field_types.hpp"
 #include "platform/scene/assets.hpp"
 #include "platform/scene/content.hpp"
+#include "platform/scene/content_reports.hpp"
 #include "platform/scene/copy.hpp"
 #include "platform/scene/read_session.hpp"
 
@@ -28,8 +29,9 @@ class SceneSession : public ReadSession {
       : ReadSession(assets, /*scene_refs=*/true), engine_(engine), content_(content) {}
 
   // Builds the objects of a list into `out` (top level) or under `parent`.
+  // `file_roots`: the list is a file's own top level (a scene's, or an included file's).
   void build_list(const Json& list, GameObject* parent, std::vector<std::unique_ptr<GameObject>>* out,
-                  const std::string& file, const std::string& parent_path, int depth);
+                  const std::string& file, const std::string& parent_path, int depth, bool file_roots);
   std::unique_ptr<GameObject> build_object(const Json& entry, const std::string& file, const std::string& parent_path,
                                            int depth);
   void read_pending();
@@ -91,7 +93,8 @@ void SceneSession::register_id(const std::string& id, Object* object, const std:
 }
 
 void SceneSession::build_list(const Json& list, GameObject* parent, std::vector<std::unique_ptr<GameObject>>* out,
-                              const std::string& file, const std::string& parent_path, int depth) {
+                              const std::string& file, const std::string& parent_path, int depth,
+                              bool file_roots) {
   if (!list.is_array()) {
     at(file, parent_path, "children");
     error("expected a list of objects, found " + core::detail::json_kind(list));
@@ -122,12 +125,14 @@ void SceneSession::build_list(const Json& list, GameObject* parent, std::vector<
         continue;
       }
       include_stack_.push_back(included);
-      build_list(kept["objects"], parent, out, included, parent_path, depth + 1);
+      build_list(kept["objects"], parent, out, included, parent_path, depth + 1, true);
       include_stack_.pop_back();
       continue;
     }
     std::unique_ptr<GameObject> built = build_object(entry, file, parent_path, depth);
     if (!built) continue;
+    // The first objects of each file carry its name, for faults found later at run time.
+    if (file_roots) engine_.service<ContentSources>().note(*built, file);
     if (parent) {
       engine_.adopt(std::move(built), *parent);
     } else {
@@ -200,7 +205,7 @@ std::unique_ptr<GameObject> SceneSession::build_object(const Json& entry, const 
   if (entry.contains("components")) build_components(entry["components"], *object, file, path);
   apply_pose(entry, *object);
   if (entry.contains("set")) apply_sets(entry["set"], *object, file, path);
-  if (entry.contains("children")) build_list(entry["children"], object.get(), nullptr, file, path, depth);
+  if (entry.contains("children")) build_list(entry["children"], object.get(), nullptr, file, path, depth, false);
   return object;
 }
 
@@ -378,7 +383,7 @@ BuiltTree Loader::build_scene(std::string_view path) {
   for (const auto& [key, value] : doc->items()) {
     if (key != "objects") out.errors.push_back({file, "", "", fmt::format("unknown key \"{}\"", key)});
   }
-  session.build_list((*doc)["objects"], nullptr, &out.roots, file, "", 0);
+  session.build_list((*doc)["objects"], nullptr, &out.roots, file, "", 0, true);
   session.read_pending();
   out.errors.insert(out.errors.end(), session.errors().begin(), session.errors().end());
   if (!out.errors.empty()) out.roots.clear();
