@@ -15,7 +15,7 @@ namespace sitework::core {
 
 namespace {
 
-// A text, or nothing when the spec does not apply to the value.
+// A text, or nothing when the specifier does not apply to the value.
 using Text = std::optional<std::string>;
 
 // A decimal number as the runtime's formatter kept it: value = 0.d1d2d3... x 10^scale.
@@ -423,20 +423,20 @@ Text custom_text(Decimal d, std::string_view pattern) {
   return out;
 }
 
-// ---- standard specs ----
+// ---- standard specifiers ----
 
 struct StandardSpec {
   char letter;
   int precision;  // -1 when none is given
 };
 
-// A letter followed only by digits is a standard spec; anything else is a custom pattern. An empty spec
-// is "G".
-std::optional<StandardSpec> standard_spec(std::string_view spec) {
-  if (spec.empty()) return StandardSpec{'G', -1};
-  const char letter = spec.front();
+// A letter followed only by digits is a standard specifier; anything else is a custom pattern. An empty
+// specifier is "G".
+std::optional<StandardSpec> standard_spec(std::string_view specifier) {
+  if (specifier.empty()) return StandardSpec{'G', -1};
+  const char letter = specifier.front();
   if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) return std::nullopt;
-  const std::string_view digits = spec.substr(1);
+  const std::string_view digits = specifier.substr(1);
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   int precision = -1;
@@ -449,10 +449,10 @@ std::optional<StandardSpec> standard_spec(std::string_view spec) {
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-Text integer_text(bool negative, std::uint64_t magnitude, std::string_view spec) {
+Text integer_text(bool negative, std::uint64_t magnitude, std::string_view specifier) {
   const Decimal d = integer_decimal(negative, magnitude);
-  const auto standard = standard_spec(spec);
-  if (!standard) return custom_text(d, spec);
+  const auto standard = standard_spec(specifier);
+  if (!standard) return custom_text(d, specifier);
   if (standard->precision > kMaxPrecision) return std::nullopt;
   switch (upper(standard->letter)) {
     case 'G':
@@ -475,15 +475,15 @@ Text integer_text(bool negative, std::uint64_t magnitude, std::string_view spec)
 }
 
 template <std::floating_point T>
-Text floating_text(T value, std::string_view spec) {
-  // NaN and infinities print the same whatever the spec, as the runtime checked them first.
+Text floating_text(T value, std::string_view specifier) {
+  // NaN and infinities print the same whatever the specifier, as the runtime checked them first.
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  const auto standard = standard_spec(spec);
+  const auto standard = standard_spec(specifier);
   if (!standard) {
     Decimal d = exact_decimal(static_cast<double>(value));
     round_at(d, FloatDigits<T>::kCustom, Tie::ToEven);
-    return custom_text(std::move(d), spec);
+    return custom_text(std::move(d), specifier);
   }
   if (standard->precision > kMaxPrecision) return std::nullopt;
   switch (upper(standard->letter)) {
@@ -507,14 +507,15 @@ Text floating_text(T value, std::string_view spec) {
   }
 }
 
-// No regional settings here: a date with no spec prints the round-trip form, not a culture's form.
-Text date_time_text(DateTime time, std::string_view spec) {
-  if (spec.empty() || spec == "o" || spec == "O") return time.to_iso8601();
+// No regional settings here: a date with no specifier prints the round-trip form, not a culture's form.
+Text date_time_text(DateTime time, std::string_view specifier) {
+  if (specifier.empty() || specifier == "o" || specifier == "O") return time.to_iso8601();
   return std::nullopt;
 }
 
-Text time_span_text(TimeSpan span, std::string_view spec) {
-  if (spec.empty() || spec == "c" || spec == "t" || spec == "T") return span.to_constant_text();
+Text time_span_text(TimeSpan span, std::string_view specifier) {
+  if (specifier.empty() || specifier == "c" || specifier == "t" || specifier == "T")
+    return span.to_constant_text();
   return std::nullopt;
 }
 
@@ -525,21 +526,21 @@ struct Overloaded : Fs... {
 template <typename... Fs>
 Overloaded(Fs...) -> Overloaded<Fs...>;
 
-Text value_text(const FormatArg& arg, std::string_view spec) {
+Text value_text(const FormatArg& arg, std::string_view specifier) {
   return std::visit(Overloaded{
                         [](bool value) -> Text { return value ? "True" : "False"; },
                         [&](std::int64_t value) -> Text {
                           const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
                                                                     : static_cast<std::uint64_t>(value);
-                          return integer_text(value < 0, magnitude, spec);
+                          return integer_text(value < 0, magnitude, specifier);
                         },
-                        [&](std::uint64_t value) -> Text { return integer_text(false, value, spec); },
-                        [&](float value) -> Text { return floating_text(value, spec); },
-                        [&](double value) -> Text { return floating_text(value, spec); },
+                        [&](std::uint64_t value) -> Text { return integer_text(false, value, specifier); },
+                        [&](float value) -> Text { return floating_text(value, specifier); },
+                        [&](double value) -> Text { return floating_text(value, specifier); },
                         [](char value) -> Text { return std::string(1, value); },
                         [](std::string_view value) -> Text { return std::string(value); },
-                        [&](DateTime value) -> Text { return date_time_text(value, spec); },
-                        [&](TimeSpan value) -> Text { return time_span_text(value, spec); },
+                        [&](DateTime value) -> Text { return date_time_text(value, specifier); },
+                        [&](TimeSpan value) -> Text { return time_span_text(value, specifier); },
                     },
                     arg.value());
 }
@@ -549,8 +550,8 @@ constexpr std::array<std::string_view, std::variant_size_v<FormatArg::Value>> kK
     "a bool", "an integer", "an integer", "a float",   "a double",
     "a char", "a text",     "a DateTime", "a TimeSpan"};
 
-std::string unfit_spec(std::string_view spec, const FormatArg& arg) {
-  return fmt::format("\"{}\" is not a format for {}", spec, kKindNames[arg.value().index()]);
+std::string unfit_spec(std::string_view specifier, const FormatArg& arg) {
+  return fmt::format("\"{}\" is not a format for {}", specifier, kKindNames[arg.value().index()]);
 }
 
 // Alignment pads to a width in characters, not bytes, so texts with accents line up as they did.
@@ -570,7 +571,7 @@ std::string aligned(std::string text, int alignment) {
 struct Placeholder {
   int index = 0;
   int alignment = 0;
-  std::string spec;
+  std::string specifier;
   std::size_t end = 0;  // index after the closing brace
 };
 
@@ -589,8 +590,8 @@ void skip_spaces(std::string_view pattern, std::size_t& at) {
   while (at < pattern.size() && pattern[at] == ' ') ++at;
 }
 
-// Reads "{index[,alignment][:spec]}" starting at the opening brace. Inside the spec, "{{" and "}}" stand
-// for single braces.
+// Reads "{index[,alignment][:specifier]}" starting at the opening brace. Inside the specifier, "{{" and "}}"
+// stand for single braces.
 std::optional<Placeholder> read_placeholder(std::string_view pattern, std::size_t open) {
   Placeholder p;
   std::size_t at = open + 1;
@@ -615,7 +616,7 @@ std::optional<Placeholder> read_placeholder(std::string_view pattern, std::size_
       if (c == '{' && !doubled) return std::nullopt;
       if (c == '}' && !doubled) break;
       if (c == '{' || c == '}') ++at;
-      p.spec += c;
+      p.specifier += c;
     }
   }
   if (at >= pattern.size() || pattern[at] != '}') return std::nullopt;
@@ -671,9 +672,9 @@ std::string format_list(std::string_view pattern, std::span<const FormatArg> arg
       continue;
     }
     const FormatArg& arg = args[static_cast<std::size_t>(placeholder->index)];
-    const Text text = value_text(arg, placeholder->spec);
+    const Text text = value_text(arg, placeholder->specifier);
     if (!text) {
-      note(fmt::format("{} in {}", unfit_spec(placeholder->spec, arg), written));
+      note(fmt::format("{} in {}", unfit_spec(placeholder->specifier, arg), written));
       out += written;
       continue;
     }
@@ -685,9 +686,9 @@ std::string format_list(std::string_view pattern, std::span<const FormatArg> arg
 
 std::string to_text(const FormatArg& value) { return to_text(value, {}); }
 
-std::string to_text(const FormatArg& value, std::string_view spec) {
-  if (Text text = value_text(value, spec)) return std::move(*text);
-  log_error(fmt::format("Format error: {}", unfit_spec(spec, value)));
+std::string to_text(const FormatArg& value, std::string_view specifier) {
+  if (Text text = value_text(value, specifier)) return std::move(*text);
+  log_error(fmt::format("Format error: {}", unfit_spec(specifier, value)));
   return *value_text(value, {});
 }
 

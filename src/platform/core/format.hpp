@@ -19,9 +19,11 @@ namespace sitework::core {
 // on the exact binary value, custom patterns such as "0.0" and "#,##0", ISO 8601 dates. Where this module
 // departs from that runtime it says so beside the rule.
 //
-// Supported specs: numbers "" "G" "R" "Fn" "Nn" and custom patterns (0 # . , % ‰ quotes \ and up to three
+// Supported specifiers: numbers "" "G" "R" "Fn" "Nn" and custom patterns (0 # . , % ‰ quotes \ and up to
+// three
 // ';' sections); integers also "Dn". DateTime "" "o" "O"; TimeSpan "" "c" "t" "T". Booleans, characters
-// and texts ignore the spec, as the runtime did. Any other spec is a fault: one error line in the log.
+// and texts ignore the specifier, as the runtime did. Any other specifier is a fault: one error line in the
+// log.
 
 template <typename T>
 concept FormatInteger =
@@ -67,8 +69,8 @@ class FormatArg {
   Value value_;
 };
 
-// Fills "{index[,alignment][:spec]}" placeholders; "{{" and "}}" print single braces. A fault (an index
-// out of range, a brace left open or unmatched, a spec that does not fit the argument) writes one error
+// Fills "{index[,alignment][:specifier]}" placeholders; "{{" and "}}" print single braces. A fault (an index
+// out of range, a brace left open or unmatched, a specifier that does not fit the argument) writes one error
 // line naming the pattern, and the faulty placeholder stays in the text as written.
 std::string format_list(std::string_view pattern, std::span<const FormatArg> args);
 
@@ -78,9 +80,9 @@ std::string format(std::string_view pattern, const Args&... args) {
   return format_list(pattern, list);
 }
 
-// One value, by the same rules as a placeholder. A spec that does not fit the value writes one error
-// line and the value prints as it would with no spec.
+// One value, by the same rules as a placeholder. A specifier that does not fit the value writes one error
+// line and the value prints as it would with no specifier.
 std::string to_text(const FormatArg& value);
-std::string to_text(const FormatArg& value, std::string_view spec);
+std::string to_text(const FormatArg& value, std::string_view specifier);
 
 }  // namespace sitework::core

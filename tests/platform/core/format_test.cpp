@@ -20,13 +20,13 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 struct NumberRow {
   FormatArg value;
-  std::string_view spec;
+  std::string_view specifier;
   std::string_view expected;
 };
 
 TEST(NumberText, PrintsAsTheGameRuntimeDid) {
   const std::vector<NumberRow> rows = {
-      // Booleans, characters and texts ignore the spec.
+      // Booleans, characters and texts ignore the specifier.
       {true, "", "True"},
       {false, "F2", "False"},
       {"abc", "D2", "abc"},
@@ -51,7 +51,7 @@ TEST(NumberText, PrintsAsTheGameRuntimeDid) {
       {5e-324, "", "5E-324"},
       {1e8f, "", "100000000"},
       {1e9f, "", "1E+09"},
-      // NaN and infinities whatever the spec.
+      // NaN and infinities whatever the specifier.
       {kNaN, "", "NaN"},
       {kInfinity, "", "Infinity"},
       {-kInfinity, "F2", "-Infinity"},
@@ -115,8 +115,8 @@ TEST(NumberText, PrintsAsTheGameRuntimeDid) {
   };
   const LogCapture log;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(to_text(rows[i].value, rows[i].spec), rows[i].expected)
-        << "row " << i << ", spec \"" << rows[i].spec << "\"";
+    EXPECT_EQ(to_text(rows[i].value, rows[i].specifier), rows[i].expected)
+        << "row " << i << ", specifier \"" << rows[i].specifier << "\"";
   }
   EXPECT_EQ(log.count(LogLevel::Error), 0);
 }
@@ -229,11 +229,12 @@ TEST(NumberText, FixedPointMatchesEveryDigitRoundedByHand) {
   const auto next = [&] { return state = state * 1664525u + 1013904223u; };
   for (int i = 0; i < 20000; ++i) {
     // Quarters, eighths and sixteenths hit the exact halves; the rest are anything.
-    const float value = i % 2 == 0 ? static_cast<float>(static_cast<int>(next() % 40000) - 20000) / 16.0f
-                                   : static_cast<float>(static_cast<int>(next() % 2000000) - 1000000) / 997.0f;
+    const float value = i % 2 == 0
+                            ? static_cast<float>(static_cast<int>(next() % 40000) - 20000) / 16.0f
+                            : static_cast<float>(static_cast<int>(next() % 2000000) - 1000000) / 997.0f;
     const int decimals = static_cast<int>(next() % 4);
-    const std::string spec = "F" + std::to_string(decimals);
-    ASSERT_EQ(to_text(value, spec), fixed_reference(value, decimals)) << value << " " << spec;
+    const std::string specifier = "F" + std::to_string(decimals);
+    ASSERT_EQ(to_text(value, specifier), fixed_reference(value, decimals)) << value << " " << specifier;
   }
 }
 
