@@ -64,33 +64,26 @@ void Animator::on_disable() {
   if (AnimationSystem* system = AnimationSystem::current_if_any()) system->remove(*this);
 }
 
-void Animator::play(std::string_view state) {
+int Animator::playable_state(std::string_view state) {
   const AnimatorController* c = controller_.get();
   if (!c) {
     warn(fmt::format("no controller to play \"{}\"", state));
-    return;
+    return -1;
   }
   const int index = c->state_index(state);
-  if (index < 0) {
-    warn(fmt::format("no state \"{}\"", state));
-    return;
-  }
-  if (index == state_) return;
+  if (index < 0) warn(fmt::format("no state \"{}\"", state));
+  return index;
+}
+
+void Animator::play(std::string_view state) {
+  const int index = playable_state(state);
+  if (index < 0 || index == state_) return;
   enter(index, 0.0f);
 }
 
 void Animator::play(std::string_view state, float normalized_time) {
-  const AnimatorController* c = controller_.get();
-  if (!c) {
-    warn(fmt::format("no controller to play \"{}\"", state));
-    return;
-  }
-  const int index = c->state_index(state);
-  if (index < 0) {
-    warn(fmt::format("no state \"{}\"", state));
-    return;
-  }
-  enter(index, normalized_time);
+  const int index = playable_state(state);
+  if (index >= 0) enter(index, normalized_time);
 }
 
 Animator::Parameter* Animator::parameter(std::string_view name, ParameterType type, const char* action) {

@@ -72,6 +72,8 @@ class Animator : public core::Component {
   };
   void restart();
   void enter(int state, float normalized_time);
+  // The state's index, or -1 after a warning when it cannot be played.
+  int playable_state(std::string_view state);
   Parameter* parameter(std::string_view name, ParameterType type, const char* action);
   const Parameter* parameter(std::string_view name, ParameterType type, const char* action) const;
   void warn(std::string_view what) const;

@@ -367,47 +367,54 @@ void SceneSession::read_pending() {
 
 }  // namespace
 
-BuiltTree Loader::build_scene(std::string_view path) {
+namespace {
+
+// Reads one file and builds its objects; `build` checks the document's shape and builds the roots.
+// Nothing is kept when anything in the tree was wrong.
+template <class Build>
+BuiltTree build_tree(core::Engine& engine, std::string_view path, Build build) {
   BuiltTree out;
-  Content& content = engine_.service<Content>();
-  Assets& assets = engine_.service<Assets>();
-  SceneSession session(engine_, content, assets);
+  Content& content = engine.service<Content>();
+  Assets& assets = engine.service<Assets>();
+  SceneSession session(engine, content, assets);
   session.roots_ = &out.roots;
   std::shared_ptr<const Json> doc = content.read(path, out.errors);
   if (!doc) return out;
   const std::string file(path);
-  if (!doc->is_object() || !doc->contains("objects")) {
-    out.errors.push_back({file, "", "", "expected a scene as {\"objects\": [...]}"});
-    return out;
-  }
-  for (const auto& [key, value] : doc->items()) {
-    if (key != "objects") out.errors.push_back({file, "", "", fmt::format("unknown key \"{}\"", key)});
-  }
-  session.build_list((*doc)["objects"], nullptr, &out.roots, file, "", 0, true);
+  if (!build(session, *doc, file, out)) return out;
   session.read_pending();
   out.errors.insert(out.errors.end(), session.errors().begin(), session.errors().end());
   if (!out.errors.empty()) out.roots.clear();
   return out;
 }
 
+}  // namespace
+
+BuiltTree Loader::build_scene(std::string_view path) {
+  return build_tree(engine_, path, [](SceneSession& session, const Json& doc, const std::string& file,
+                                      BuiltTree& out) {
+    if (!doc.is_object() || !doc.contains("objects")) {
+      out.errors.push_back({file, "", "", "expected a scene as {\"objects\": [...]}"});
+      return false;
+    }
+    for (const auto& [key, value] : doc.items()) {
+      if (key != "objects") out.errors.push_back({file, "", "", fmt::format("unknown key \"{}\"", key)});
+    }
+    session.build_list(doc["objects"], nullptr, &out.roots, file, "", 0, true);
+    return true;
+  });
+}
+
 BuiltTree Loader::build_prefab(std::string_view path) {
-  BuiltTree out;
-  Content& content = engine_.service<Content>();
-  Assets& assets = engine_.service<Assets>();
-  SceneSession session(engine_, content, assets);
-  session.roots_ = &out.roots;
-  std::shared_ptr<const Json> doc = content.read(path, out.errors);
-  if (!doc) return out;
-  const std::string file(path);
-  if (!doc->is_object() || !doc->contains("object") || doc->size() != 1) {
-    out.errors.push_back({file, "", "", "expected a prefab as {\"object\": {...}}"});
-    return out;
-  }
-  if (auto root = session.build_object((*doc)["object"], file, "", 0)) out.roots.push_back(std::move(root));
-  session.read_pending();
-  out.errors.insert(out.errors.end(), session.errors().begin(), session.errors().end());
-  if (!out.errors.empty()) out.roots.clear();
-  return out;
+  return build_tree(engine_, path, [](SceneSession& session, const Json& doc, const std::string& file,
+                                      BuiltTree& out) {
+    if (!doc.is_object() || !doc.contains("object") || doc.size() != 1) {
+      out.errors.push_back({file, "", "", "expected a prefab as {\"object\": {...}}"});
+      return false;
+    }
+    if (auto root = session.build_object(doc["object"], file, "", 0)) out.roots.push_back(std::move(root));
+    return true;
+  });
 }
 
 }  // namespace sitework::scene

@@ -101,4 +101,15 @@ void AdControl::park(const std::string& unit, std::function<void(LoadOutcome)> r
   parked_[unit].push_back(std::move(resume));
 }
 
+void AdControl::answer_load(const std::string& unit, LoadOutcome outcome, FrameSchedule& schedule,
+                            std::function<void(LoadOutcome)> finish) {
+  if (outcome.kind == LoadOutcome::Kind::Pending) {
+    park(unit, [this, &schedule, finish = std::move(finish)](LoadOutcome released) {
+      schedule.after(load_frames(), [finish, released] { finish(released); });
+    });
+    return;
+  }
+  schedule.after(load_frames(), [finish = std::move(finish), outcome] { finish(outcome); });
+}
+
 }  // namespace sitework::sdk

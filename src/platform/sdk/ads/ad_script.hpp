@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/random.hpp"
+#include "platform/sdk/frame_schedule.hpp"
 #include "platform/sdk/sdk_settings.hpp"
 
 namespace sitework::sdk {
@@ -77,6 +78,9 @@ class AdControl {
   ShowAction take_show(const std::string& unit);
   double take_revenue(const std::string& unit);
   void park(const std::string& unit, std::function<void(LoadOutcome)> resume);
+  // Answers a load `load_frames()` steps later; a pending outcome waits for `release` first.
+  void answer_load(const std::string& unit, LoadOutcome outcome, FrameSchedule& schedule,
+                   std::function<void(LoadOutcome)> finish);
 
  private:
   double draw();

@@ -64,7 +64,6 @@ ErrorInfo MediationSdk::error_for(const LoadOutcome& outcome) {
 }
 
 void MediationSdk::begin_load(const std::string& unit, std::function<void(LoadOutcome)> finish) {
-  const int frames = control_.load_frames();
   LoadOutcome outcome;
   if (!initialized_) {
     outcome = LoadOutcome::fail(MediationErrorCode::SdkNotInitialized);
@@ -73,13 +72,7 @@ void MediationSdk::begin_load(const std::string& unit, std::function<void(LoadOu
   } else {
     outcome = control_.take_load(unit);
   }
-  if (outcome.kind == LoadOutcome::Kind::Pending) {
-    control_.park(unit, [this, finish = std::move(finish)](LoadOutcome released) {
-      schedule_.after(control_.load_frames(), [finish, released] { finish(released); });
-    });
-    return;
-  }
-  schedule_.after(frames, [finish = std::move(finish), outcome] { finish(outcome); });
+  control_.answer_load(unit, outcome, schedule_, std::move(finish));
 }
 
 // ---- banners and medium rectangles ----

@@ -90,13 +90,7 @@ void AdNetworkSdk::begin_load(const std::string& unit, std::function<void(LoadOu
   } else {
     outcome = control_.take_load(unit);
   }
-  if (outcome.kind == LoadOutcome::Kind::Pending) {
-    control_.park(unit, [this, finish = std::move(finish)](LoadOutcome released) {
-      schedule_.after(control_.load_frames(), [finish, released] { finish(released); });
-    });
-    return;
-  }
-  schedule_.after(control_.load_frames(), [finish = std::move(finish), outcome] { finish(outcome); });
+  control_.answer_load(unit, outcome, schedule_, std::move(finish));
 }
 
 template <class Ad>
