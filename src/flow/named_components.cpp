@@ -10,11 +10,7 @@ bool class_registered(std::string_view class_name) {
 
 core::Component* find_component_by_class(const core::GameObject& object, std::string_view class_name) {
   const core::ClassInfo* wanted = core::ClassRegistry::instance().find(class_name);
-  if (!wanted) return nullptr;
-  for (const auto& component : object.components()) {
-    if (component->class_info() && component->class_info()->is_a(*wanted)) return component.get();
-  }
-  return nullptr;
+  return wanted ? core::find_component_of_class(object, *wanted) : nullptr;
 }
 
 }  // namespace sitework::game

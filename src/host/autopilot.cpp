@@ -44,12 +44,6 @@ bool passes_number(const core::GameObject* level, int number) {
   });
 }
 
-bool is_within(const core::GameObject& object, const core::GameObject& ancestor) {
-  for (const core::GameObject* o = &object; o; o = o->parent())
-    if (o == &ancestor) return true;
-  return false;
-}
-
 // A shown, usable button whose click switches on a hidden object that holds `object`: the way a
 // panel behind the one on screen is reached.
 ui::Button* button_that_shows(core::Engine& engine, const core::GameObject& object) {
@@ -57,7 +51,7 @@ ui::Button* button_that_shows(core::Engine& engine, const core::GameObject& obje
     for (const ui::ButtonBinding& binding : view.button->bindings()) {
       const core::GameObject* target = binding.target.get();
       if (binding.component == "GameObject" && binding.method == "SetActive" && binding.argument != 0 &&
-          target && !target->active_self() && is_within(object, *target))
+          target && !target->active_self() && object.transform().is_child_of(target->transform()))
         return view.button;
     }
   }

@@ -9,7 +9,6 @@
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/scene/content_reports.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
 namespace sitework::host {
@@ -108,7 +107,7 @@ void ZoneDriver::drive(const vehicle::VehicleController& vehicle, const Autopilo
     target_ = chosen;
     helper_.reset();
     core::log_info(
-        core::format("[AUTOPILOT] drive: heading for {0}", scene::object_path(chosen->game_object())));
+        core::format("[AUTOPILOT] drive: heading for {0}", core::object_path(chosen->game_object())));
   }
   const physics::Bounds bounds =
       std::find_if(zones.begin(), zones.end(), [&](const Zone& z) { return z.collider == chosen; })->bounds;

@@ -12,12 +12,6 @@ namespace sitework::host {
 
 namespace {
 
-bool is_within(const core::GameObject& object, const core::GameObject& ancestor) {
-  for (const core::GameObject* o = &object; o; o = o->parent())
-    if (o == &ancestor) return true;
-  return false;
-}
-
 bool accepts(const ui::Button& button) {
   for (const ui::ButtonBinding& binding : button.bindings())
     if (binding.component == "AdsConsentFirstController" && binding.method == "Okbutton") return true;
@@ -33,7 +27,8 @@ ui::Button* FirstScenePilot::accept_button(core::Engine& engine) {
     const core::GameObject* panel = controller->consentadPanel.get();
     if (!panel || !panel->active_in_hierarchy()) return nullptr;
     for (const ui::ButtonView& view : ui::pressable_buttons(engine))
-      if (is_within(view.button->game_object(), *panel) && accepts(*view.button)) return view.button;
+      if (view.button->transform().is_child_of(panel->transform()) && accepts(*view.button))
+        return view.button;
     return nullptr;
   }
   return nullptr;

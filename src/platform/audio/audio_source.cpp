@@ -8,6 +8,7 @@
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/field_types.hpp"
+#include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 
 namespace sitework::audio {
@@ -21,14 +22,6 @@ void AudioSource::bind(core::ClassBuilder<AudioSource>& c) {
       .field("mute", &AudioSource::mute_)
       .field("ignore_listener_pause", &AudioSource::ignore_listener_pause_);
 }
-
-namespace {
-std::string path_of(const core::GameObject& object) {
-  std::string out = object.name();
-  for (const core::GameObject* o = object.parent(); o; o = o->parent()) out = o->name() + "/" + out;
-  return out;
-}
-}  // namespace
 
 void AudioSource::set_volume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
@@ -56,7 +49,7 @@ bool AudioSource::start(PlayKind kind, AudioClip* clip, float volume_scale) {
   r.kind = kind == PlayKind::OneShot    ? PlayRecord::Kind::OneShot
            : kind == PlayKind::OnEnable ? PlayRecord::Kind::OnEnable
                                         : PlayRecord::Kind::Play;
-  r.source = path_of(game_object());
+  r.source = core::object_path(game_object());
   r.clip = clip->name().empty() ? clip->path() : clip->name();
   r.volume = volume_ * volume_scale;
   r.audible = audible() && r.volume > 0.0f;

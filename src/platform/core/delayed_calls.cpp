@@ -59,7 +59,7 @@ bool DelayedCalls::schedule(Component& component, std::string_view method, std::
     }
   }
   // From inside a physics step (a trigger contact, say) the delay counts from that step's time.
-  const std::int64_t now = clock_.in_physics_step() ? clock_.fixed_us() : clock_.scaled_us();
+  const std::int64_t now = clock_.now_us();
   push({now + std::max<std::int64_t>(delay_us, 0), next_seq_++, Ref<Component>(component), info,
         slot.epoch, repeat});
   return true;

@@ -95,6 +95,18 @@ void GameObject::attach_component(std::unique_ptr<Component> component, std::uin
   }
 }
 
+std::string object_path(const GameObject& object) {
+  std::string path = object.name();
+  for (const GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+  return path;
+}
+
+Component* find_component_of_class(const GameObject& object, const ClassInfo& cls) {
+  for (const auto& c : object.components())
+    if (c->class_info() && c->class_info()->is_a(cls)) return c.get();
+  return nullptr;
+}
+
 namespace {
 template <class F>
 GameObject* search(GameObject& o, F&& match) {

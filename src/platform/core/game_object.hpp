@@ -134,6 +134,13 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// "Path/Of/Object": the names from its root down, joined by '/'.
+std::string object_path(const GameObject& object);
+
+// The object's first component whose registered class is `cls` or one derived from it, or null. The
+// transform is not among the components looked at.
+Component* find_component_of_class(const GameObject& object, const ClassInfo& cls);
+
 template <class T>
 T* Component::get_component() const {
   return game_object_->get_component<T>();

@@ -50,7 +50,7 @@ RoutineWait make_seconds_wait(float seconds, bool scaled) {
   RoutineWait w;
   w.kind = scaled ? RoutineWait::Kind::ScaledSeconds : RoutineWait::Kind::UnscaledSeconds;
   const Clock& clock = running_clock();
-  const std::int64_t scaled_now = clock.in_physics_step() ? clock.fixed_us() : clock.scaled_us();
+  const std::int64_t scaled_now = clock.now_us();
   w.until_us = (scaled ? scaled_now : clock.unscaled_us()) + seconds_to_us(std::max(0.0f, seconds));
   w.after = clock.frame_count();
   return w;

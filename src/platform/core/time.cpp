@@ -11,7 +11,7 @@ const Clock& clock() { return Engine::current().clock(); }
 float Time::deltaTime() { return us_to_seconds(clock().delta_us()); }
 float Time::unscaledDeltaTime() { return us_to_seconds(clock().unscaled_delta_us()); }
 float Time::fixedDeltaTime() { return us_to_seconds(clock().physics_step_us()); }
-float Time::time() { return us_to_seconds(clock().in_physics_step() ? clock().fixed_us() : clock().scaled_us()); }
+float Time::time() { return us_to_seconds(clock().now_us()); }
 float Time::unscaledTime() { return us_to_seconds(clock().unscaled_us()); }
 float Time::fixedTime() { return us_to_seconds(clock().fixed_us()); }
 float Time::timeScale() { return clock().time_scale(); }

@@ -18,6 +18,8 @@ class Clock {
   std::int64_t scaled_us() const { return scaled_us_; }
   std::int64_t unscaled_us() const { return unscaled_us_; }
   std::int64_t fixed_us() const { return fixed_us_; }
+  // Scaled game time now; inside a physics step, game time is that step's time.
+  std::int64_t now_us() const { return in_physics_step_ ? fixed_us_ : scaled_us_; }
   std::int64_t delta_us() const { return in_physics_step_ ? physics_step_us_ : delta_us_; }
   std::int64_t unscaled_delta_us() const { return unscaled_delta_us_; }
   std::int64_t physics_step_us() const { return physics_step_us_; }

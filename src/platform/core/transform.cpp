@@ -14,22 +14,19 @@ namespace sitework::core {
 
 void Transform::set_local_position(const Vec3& p) {
   local_position_ = p;
-  touch();
-  written_at_ = pose_epoch_;
+  mark_written();
   if (lays_out_) layout_changed();
 }
 
 void Transform::set_local_rotation(const Quat& q) {
   local_rotation_ = glm::normalize(q);
-  touch();
-  written_at_ = pose_epoch_;
+  mark_written();
   if (lays_out_) layout_changed();
 }
 
 void Transform::set_local_scale(const Vec3& s) {
   local_scale_ = s;
-  touch();
-  written_at_ = pose_epoch_;
+  mark_written();
   if (lays_out_) layout_changed();
 }
 
@@ -189,8 +186,7 @@ void Transform::set_parent(Transform* new_parent, bool keep_world_pose) {
     set_local_scale({safe(world_scale.x, parent_scale.x), safe(world_scale.y, parent_scale.y),
                      safe(world_scale.z, parent_scale.z)});
   }
-  touch();
-  written_at_ = pose_epoch_;
+  mark_written();
   layout_changed();
   Lifecycle::refresh(self);
 }

@@ -85,6 +85,12 @@ class Transform : public Component {
  public:
 
  private:
+  // A local write: moves the pose epoch on and remembers it as this transform's last write.
+  void mark_written() {
+    touch();
+    written_at_ = pose_epoch_;
+  }
+
   Vec3 local_position_{0.0f};
   Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 local_scale_{1.0f};

@@ -97,15 +97,7 @@ Asset* Assets::load(std::string_view ref, ContentErrors& errors) {
       session.error("expected the fields as an object");
       continue;
     }
-    for (const auto& [field_name, field_value] : value.items()) {
-      session.at(file, id, info->name() + "." + field_name);
-      const core::FieldInfo* f = info->find_field(field_name);
-      if (!f) {
-        session.error(fmt::format("{} has no field \"{}\"", info->name(), field_name));
-        continue;
-      }
-      f->type->read(f->in(*asset), field_value, session);
-    }
+    session.read_fields(*info, *asset, value, file, id, info->name());
   }
   loading_.erase(key);
 

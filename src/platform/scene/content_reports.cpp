@@ -16,12 +16,6 @@ void ContentReports::report(ContentError error) {
   errors_.push_back(std::move(error));
 }
 
-std::string object_path(const core::GameObject& object) {
-  std::string path = object.name();
-  for (const core::GameObject* p = object.parent(); p; p = p->parent()) path = p->name() + "/" + path;
-  return path;
-}
-
 std::string ContentSources::file_of(const core::GameObject& object) const {
   for (const core::GameObject* o = &object; o; o = o->parent()) {
     auto it = files_.find(o->id());
@@ -40,7 +34,8 @@ void report_content_problem(const core::GameObject& object, std::string field, s
       if (const BuildEntry* entry = manager->build_list().at(engine.active_scene().build_index())) file = entry->file;
     }
   }
-  engine.service<ContentReports>().report({file, object_path(object), std::move(field), std::move(message)});
+  engine.service<ContentReports>().report(
+      {file, core::object_path(object), std::move(field), std::move(message)});
 }
 
 }  // namespace sitework::scene

@@ -37,9 +37,6 @@ class ContentSources : public core::Service {
   std::unordered_map<std::uint64_t, std::string> files_;
 };
 
-// "Path/Of/Object" from its root.
-std::string object_path(const core::GameObject& object);
-
 // Reports a fault of the object's content in the running scene: field is "Class.field".
 void report_content_problem(const core::GameObject& object, std::string field, std::string message);
 

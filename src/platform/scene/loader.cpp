@@ -312,9 +312,10 @@ void SceneSession::apply_sets(const Json& sets, GameObject& instance, const std:
     const ClassInfo* info = core::ClassRegistry::instance().find(cls);
     Object* component = nullptr;
     if (info) {
-      if (target->transform().class_info() && target->transform().class_info()->is_a(*info)) component = &target->transform();
-      for (const auto& c : target->components()) {
-        if (!component && c->class_info() && c->class_info()->is_a(*info)) component = c.get();
+      if (target->transform().class_info() && target->transform().class_info()->is_a(*info)) {
+        component = &target->transform();
+      } else {
+        component = core::find_component_of_class(*target, *info);
       }
     }
     if (!component) {
@@ -353,15 +354,7 @@ void SceneSession::read_pending() {
       error("expected the fields as an object");
       continue;
     }
-    for (const auto& [key, value] : p.fields->items()) {
-      at(p.file, p.object, p.field_prefix + "." + key);
-      const core::FieldInfo* f = p.info->find_field(key);
-      if (!f) {
-        error(fmt::format("{} has no field \"{}\"", p.info->name(), key));
-        continue;
-      }
-      f->type->read(f->in(*p.target), value, *this);
-    }
+    read_fields(*p.info, *p.target, *p.fields, p.file, p.object, p.field_prefix);
   }
 }
 

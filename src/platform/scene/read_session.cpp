@@ -19,6 +19,19 @@ void ReadSession::error(std::string message) {
   errors_.push_back({file_, object_, where, std::move(message)});
 }
 
+void ReadSession::read_fields(const core::ClassInfo& info, Object& target, const core::Json& fields,
+                              const std::string& file, const std::string& object, const std::string& prefix) {
+  for (const auto& [key, value] : fields.items()) {
+    at(file, object, prefix + "." + key);
+    const core::FieldInfo* f = info.find_field(key);
+    if (!f) {
+      error(fmt::format("{} has no field \"{}\"", info.name(), key));
+      continue;
+    }
+    f->type->read(f->in(target), value, *this);
+  }
+}
+
 namespace {
 std::string kind_name(const Object& o) {
   if (o.class_info()) return o.class_info()->name();

@@ -35,6 +35,11 @@ class ReadSession : public core::ReadContext {
     if (!parts_.empty()) parts_.pop_back();
   }
 
+  // Reads each key of `fields` into the field of that name on `target`, reporting the place of each
+  // key as `prefix.key`; a key the class has no field for is reported and skipped.
+  void read_fields(const core::ClassInfo& info, core::Object& target, const core::Json& fields,
+                   const std::string& file, const std::string& object, const std::string& prefix);
+
   const ContentErrors& errors() const { return errors_; }
 
  protected:

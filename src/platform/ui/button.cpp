@@ -52,11 +52,9 @@ void Button::run(const ButtonBinding& b) const {
     core::log_warning(fmt::format("Button \"{}\": no class \"{}\"", where, b.component));
     return;
   }
-  for (const auto& c : target->components()) {
-    if (c->class_info() && c->class_info()->is_a(*cls)) {
-      c->call_method(b.method, b.argument);
-      return;
-    }
+  if (core::Component* c = core::find_component_of_class(*target, *cls)) {
+    c->call_method(b.method, b.argument);
+    return;
   }
   core::log_warning(
       fmt::format("Button \"{}\": object \"{}\" has no {} component", where, path_of(*target), b.component));
