@@ -44,8 +44,7 @@ std::unique_ptr<Session> Session::open(const std::filesystem::path& content, con
     for (std::size_t i = 1; i < errors.size(); ++i) error += "\n" + errors[i].text();
     return nullptr;
   }
-  s->build_list_ = *list;
-  engine.service<scene::SceneManager>().set_build_list(*list);
+  engine.service<scene::SceneManager>().set_build_list(std::move(*list));
 
   const app::DeviceSettings& device = engine.service<app::Application>().settings();
   engine.service<render::ScreenSize>().set(device.screen_width, device.screen_height);
@@ -70,18 +69,23 @@ std::unique_ptr<Session> Session::open(const std::filesystem::path& content, con
 
 Session::~Session() = default;
 
+const scene::BuildList& Session::build_list() const {
+  return engine_->service<scene::SceneManager>().build_list();
+}
+
 int Session::find_scene(const std::string& name_or_index, std::string& error) const {
   int index = -1;
   const auto* begin = name_or_index.data();
   const auto* end = begin + name_or_index.size();
+  const scene::BuildList& list = build_list();
   if (auto [ptr, ec] = std::from_chars(begin, end, index); ec == std::errc() && ptr == end) {
-    if (!build_list_.at(index)) {
-      error = fmt::format("no scene at build index {} (the build list has {})", index, build_list_.size());
+    if (!list.at(index)) {
+      error = fmt::format("no scene at build index {} (the build list has {})", index, list.size());
       return -1;
     }
     return index;
   }
-  index = build_list_.index_of(name_or_index);
+  index = list.index_of(name_or_index);
   if (index < 0) error = fmt::format("no scene named \"{}\" in the build list", name_or_index);
   return index;
 }

@@ -20,14 +20,14 @@ class Session {
   ~Session();
 
   core::Engine& engine() { return *engine_; }
-  const scene::BuildList& build_list() const { return build_list_; }
+  // The scene manager's build list.
+  const scene::BuildList& build_list() const;
   // A build index from a name or a number; -1 (with the reason) when there is no such scene.
   int find_scene(const std::string& name_or_index, std::string& error) const;
 
  private:
   Session() = default;
   std::unique_ptr<core::Engine> engine_;
-  scene::BuildList build_list_;
 };
 
 // Frame lengths for a frame rate, in whole microseconds that add up exactly over a second.

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/component.hpp"
-
 namespace sitework::core {
 
 bool ClassInfo::is_a(const ClassInfo& other) const {
@@ -31,7 +29,6 @@ std::unique_ptr<Object> ClassInfo::create() const {
   if (!factory_) return nullptr;
   std::unique_ptr<Object> object = factory_();
   object->set_class_info(this);
-  if (auto* component = dynamic_cast<Component*>(object.get())) component->callback_mask_ = callback_mask_;
   return object;
 }
 

@@ -82,9 +82,6 @@ class ClassInfo {
   bool can_create() const { return static_cast<bool>(factory_); }
   std::uint8_t callback_mask() const { return callback_mask_; }
 
-  // Records (plain structs) are created in place by their owner; these copy and read them.
-  std::function<void(void*)> record_reset;
-
  private:
   friend class ClassRegistry;
   template <class T>
@@ -231,7 +228,6 @@ template <class T>
 ClassInfo& ClassRegistry::add_record(std::string name) {
   if (const ClassInfo* existing = find<T>()) return const_cast<ClassInfo&>(*existing);
   ClassInfo& info = insert(std::move(name), ClassKind::Record, std::type_index(typeid(T)), nullptr);
-  info.record_reset = [](void* p) { *static_cast<T*>(p) = T{}; };
   if constexpr (HasBind<T>) {
     ClassBuilder<T> builder(info);
     T::bind(builder);

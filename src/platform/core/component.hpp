@@ -95,7 +95,6 @@ class Component : public Object {
   friend class Engine;
   friend class DelayedCalls;
   friend class Lifecycle;
-  friend class ClassInfo;
   friend class Routines;
 
   GameObject* game_object_ = nullptr;

@@ -7,8 +7,6 @@ ObjectTable& ObjectTable::table() {
   return t;
 }
 
-std::size_t ObjectTable::live_count() { return table().live_; }
-
 Object::Object() {
   ObjectTable& t = ObjectTable::table();
   id_ = t.next_id_++;
@@ -24,7 +22,6 @@ Object::Object() {
   s.generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
   s.object = this;
   generation_ = s.generation;
-  ++t.live_;
 }
 
 Object::~Object() {
@@ -34,7 +31,6 @@ Object::~Object() {
   ++s.generation;
   if (s.generation == 0) s.generation = 1;
   t.free_.push_back(slot_);
-  --t.live_;
 }
 
 }  // namespace sitework::core

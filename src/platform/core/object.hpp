@@ -55,15 +55,12 @@ class ObjectTable {
     return s.generation == generation ? s.object : nullptr;
   }
 
-  static std::size_t live_count();
-
  private:
   friend class Object;
   static ObjectTable& table();
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;
   std::uint64_t next_id_ = 1;
-  std::size_t live_ = 0;
 };
 
 // A handle to an object that may die. It reads as empty once its target has been destroyed.

@@ -133,9 +133,4 @@ core::GameObject* Assets::prefab(std::string_view path, ContentErrors& errors) {
   return raw;
 }
 
-Asset& Assets::adopt(std::unique_ptr<Asset> asset) {
-  made_.push_back(std::move(asset));
-  return *made_.back();
-}
-
 }  // namespace sitework::scene

@@ -25,16 +25,10 @@ class Assets : public core::Service {
   // The template object of a prefab file; detached, never active.
   core::GameObject* prefab(std::string_view path, ContentErrors& errors);
 
-  // An asset made at run time, kept for the rest of the run under a name of its own.
-  core::Asset& adopt(std::unique_ptr<core::Asset> asset);
-
-  std::size_t loaded_count() const { return assets_.size(); }
-
  private:
   core::Engine& engine_;
   std::unordered_map<std::string, std::unique_ptr<core::Asset>> assets_;
   std::unordered_map<std::string, std::unique_ptr<core::GameObject>> prefabs_;
-  std::vector<std::unique_ptr<core::Asset>> made_;
   std::set<std::string, std::less<>> loading_;
 };
 

@@ -45,11 +45,6 @@ bool SceneManager::load(int build_index) {
   return perform(build_index);
 }
 
-void SceneManager::reload() {
-  const int index = active_index();
-  if (index >= 0) load(index);
-}
-
 std::shared_ptr<SceneLoadOperation> SceneManager::load_async(std::string_view name) {
   const int index = resolve(name);
   return index < 0 ? nullptr : load_async(index);
@@ -116,12 +111,6 @@ bool SceneManager::perform(int build_index) {
   engine_.adopt_all(std::move(built.roots), engine_.active_scene());
   scene_loaded.raise(entry.name, build_index);
   return true;
-}
-
-ContentErrors SceneManager::check(int build_index) {
-  const BuildEntry* entry = build_list_.at(build_index);
-  if (!entry) return {{"build.json", "", "", fmt::format("no scene at build index {}", build_index)}};
-  return Loader(engine_).build_scene(entry->file).errors;
 }
 
 namespace {

@@ -41,7 +41,6 @@ class SceneManager : public core::Service {
 
   bool load(std::string_view name);
   bool load(int build_index);
-  void reload();
   std::shared_ptr<SceneLoadOperation> load_async(std::string_view name);
   std::shared_ptr<SceneLoadOperation> load_async(int build_index);
 
@@ -56,9 +55,6 @@ class SceneManager : public core::Service {
   // Raised when a scene cannot be built; the active scene stays as it was.
   core::Event<const ContentErrors&> load_failed;
   const ContentErrors& last_errors() const { return last_errors_; }
-
-  // Builds a scene as a load would and reports its errors, without replacing anything.
-  ContentErrors check(int build_index);
 
  private:
   bool perform(int build_index);

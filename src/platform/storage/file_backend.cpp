@@ -37,7 +37,7 @@ std::variant<std::string, int> read_all(const fs::path& path) {
 
 }  // namespace
 
-FileBackend::FileBackend(fs::path data_dir) : dir_(std::move(data_dir)), file_(dir_ / kFileName) {}
+FileBackend::FileBackend(fs::path data_dir) : file_(data_dir / kFileName) {}
 
 LoadResult FileBackend::load() {
   auto read = read_all(file_);

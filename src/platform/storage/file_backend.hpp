@@ -31,7 +31,6 @@ class FileBackend final : public Backend {
  private:
   std::filesystem::path set_aside_path() const;
 
-  std::filesystem::path dir_;
   std::filesystem::path file_;
 };
 
