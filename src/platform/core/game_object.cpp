@@ -133,7 +133,9 @@ GameObject* GameObject::find(std::string_view name) {
     if (absolute) name.remove_prefix(1);
     const std::size_t slash = name.find('/');
     const std::string_view first = name.substr(0, slash);
-    const std::string_view rest = name.substr(slash + 1);
+    // "/Root" alone names the root itself: an empty rest finds the object it starts from.
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
     for (Scene* scene : engine->loaded_scenes()) {
       for (const auto& root : scene->roots()) {
         if (root->name() != first) continue;

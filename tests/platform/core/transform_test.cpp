@@ -218,5 +218,16 @@ TEST_F(TransformTest, ChildIsFoundByNameOrByPath) {
   EXPECT_EQ(core::GameObject::find("Root/Arm/Hand"), nullptr) << "the scene search finds active objects only";
 }
 
+TEST_F(TransformTest, AbsolutePathOfOneNameIsTheRoot) {
+  core::GameObject& root = make("Root");
+  core::GameObject& arm = make("Arm", &root);
+  make("Root", &root);  // a child of the same name must not be taken for the root
+  EXPECT_EQ(core::GameObject::find("/Root"), &root);
+  EXPECT_EQ(core::GameObject::find("/Root/Arm"), &arm);
+  EXPECT_EQ(core::GameObject::find("/Arm"), nullptr) << "an absolute path starts at a root";
+  root.set_active(false);
+  EXPECT_EQ(core::GameObject::find("/Root"), nullptr) << "the scene search finds active objects only";
+}
+
 }  // namespace
 }  // namespace sitework::core_test
