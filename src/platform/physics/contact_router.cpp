@@ -15,12 +15,6 @@ namespace {
 using Phase = ContactEvent::Phase;
 using Kind = ContactEvent::Kind;
 
-bool reportable(const ColliderProxy& a, const ColliderProxy& b, Kind kind) {
-  if (a.body && a.body == b.body) return false;
-  if (kind == Kind::Trigger) return a.body || b.body;
-  return (a.body && !a.body->kinematic) || (b.body && !b.body->kinematic);
-}
-
 core::Vec3 body_velocity(const ColliderProxy& p) {
   return p.body ? p.body->pre_step_velocity : core::Vec3(0.0f);
 }
@@ -96,7 +90,7 @@ void WorldImpl::gather_contacts() {
     ColliderProxy* b = collider_of(m->getBody1(), first.m_index1);
     if (!a || !b || a == b) continue;
     const Kind kind = a->trigger || b->trigger ? Kind::Trigger : Kind::Collision;
-    if (!reportable(*a, *b, kind)) continue;
+    if (!contact_allowed(a->body, a->trigger, b->body, b->trigger)) continue;
     // Bullet's normals point from body 1 toward body 0; events keep them pointing from b toward a.
     float flip = 1.0f;
     if (a->id > b->id) {

@@ -137,7 +137,6 @@ bool WorldImpl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseP
   struct Side {
     const BodyProxy* body = nullptr;
     bool trigger = false;
-    bool dynamic = false;
     bool valid = false;
   };
   const auto side_of = [](const btBroadphaseProxy* p) {
@@ -146,7 +145,6 @@ bool WorldImpl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseP
     if (object->getUserIndex() == kBodyObject) {
       const auto* b = static_cast<const BodyProxy*>(object->getUserPointer());
       s.body = b;
-      s.dynamic = !b->kinematic;
       s.valid = !b->solids.empty();
     } else if (object->getUserIndex() == kColliderObject) {
       const auto* c = static_cast<const ColliderProxy*>(object->getUserPointer());
@@ -159,10 +157,8 @@ bool WorldImpl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseP
   const Side a = side_of(proxy0);
   const Side b = side_of(proxy1);
   if (!a.valid || !b.valid) return false;
-  if (a.body && a.body == b.body) return false;
-  // Triggers need a rigid body on one side (kinematic counts); solid contacts need a moving one.
-  if (a.trigger || b.trigger) return a.body || b.body;
-  return a.dynamic || b.dynamic;
+  // A collider's own object carries a body only as a trigger, so solids are judged by body objects.
+  return contact_allowed(a.body, a.trigger, b.body, b.trigger);
 }
 
 BodyProxy* WorldImpl::resolve_body(const Collider& collider) const {

@@ -101,6 +101,15 @@ struct BodyProxy {
   }
 };
 
+// Whether two sides may touch, for the broadphase and again for reporting: never a collider against
+// its own body; a trigger needs a rigid body on one side (kinematic counts); solid contacts need a
+// moving one.
+inline bool contact_allowed(const BodyProxy* a, bool a_trigger, const BodyProxy* b, bool b_trigger) {
+  if (a && a == b) return false;
+  if (a_trigger || b_trigger) return a || b;
+  return (a && !a->kinematic) || (b && !b->kinematic);
+}
+
 // A contact to report, copied out of Bullet before any handler runs (handlers may change the world).
 struct ContactEvent {
   enum class Phase { Enter, Stay, Exit };
