@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
 #include "platform/input/axis_settings.hpp"
 
 namespace sitework::input {
@@ -71,7 +72,7 @@ void InputService::sample() {
     core::log_warning(fmt::format("Input: refused value {} for axis \"{}\"", it->second, it->first));
     it = frame_.axes.erase(it);
   }
-  const float dt = static_cast<float>(static_cast<double>(engine_.clock().unscaled_delta_us()) / 1e6);
+  const float dt = core::us_to_seconds(engine_.clock().unscaled_delta_us());
   for (const AxisSettings& s : all_axis_settings()) {
     auto [it, inserted] = smoothed_.try_emplace(std::string(s.name), 0.0f);
     it->second = ease(it->second, raw_in(frame_, s.name), s, dt);

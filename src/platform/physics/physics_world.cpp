@@ -7,6 +7,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -18,9 +19,8 @@ namespace sitework::physics {
 
 PhysicsWorld::PhysicsWorld(core::Engine& engine)
     : impl_(std::make_unique<detail::WorldImpl>(engine)), engine_(engine) {
-  hook_ = engine.add_hook(core::Phase::PhysicsSimulate, [this] {
-    impl_->step(static_cast<float>(static_cast<double>(engine_.clock().physics_step_us()) / 1e6));
-  });
+  hook_ = engine.add_hook(core::Phase::PhysicsSimulate,
+                          [this] { impl_->step(core::us_to_seconds(engine_.clock().physics_step_us())); });
 }
 
 PhysicsWorld::~PhysicsWorld() { engine_.remove_hook(hook_); }
@@ -365,7 +365,7 @@ void WorldImpl::body_changed(Rigidbody& rb) {
 void WorldImpl::apply_settings(BodyProxy& b) {
   const Rigidbody& rb = *b.rigidbody;
   btRigidBody& body = *b.body;
-  const float dt = static_cast<float>(static_cast<double>(engine.clock().physics_step_us()) / 1e6);
+  const float dt = core::us_to_seconds(engine.clock().physics_step_us());
   body.setLinearFactor(linear_factor(rb.constraints_));
   body.setAngularFactor(angular_factor(rb.constraints_));
   body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
