@@ -6,7 +6,6 @@
 
 #include "platform/core/field_types.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/transform.hpp"
 #include "platform/physics/world_impl.hpp"
 #include "platform/render/mesh_filter.hpp"
 
@@ -40,10 +39,6 @@ bool BoxCollider::fit_to_mesh() {
   size_ = b.size();
   shape_changed();
   return true;
-}
-
-bool BoxCollider::contains_point(const core::Vec3& world_point) const {
-  return local_bounds().contains(transform().inverse_transform_point(world_point));
 }
 
 btCollisionShape* BoxCollider::make_shape(const core::Vec3& scale) const {

@@ -12,7 +12,6 @@ class BoxCollider : public CenteredCollider {
   // object at run time; false (nothing changed) when the object has no mesh.
   bool fit_to_mesh();
 
-  bool contains_point(const core::Vec3& world_point) const override;
   std::string_view class_name() const override { return "BoxCollider"; }
   btCollisionShape* make_shape(const core::Vec3& scale) const override;
   Bounds local_bounds() const override { return {center_, glm::abs(size_) * 0.5f}; }
