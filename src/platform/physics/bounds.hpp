@@ -14,6 +14,12 @@ struct Bounds {
   core::Vec3 min() const { return center - extents; }
   core::Vec3 max() const { return center + extents; }
   core::Vec3 size() const { return extents * 2.0f; }
+  // One of the eight corners: bits 0, 1 and 2 of i pick the high side in x, y and z.
+  core::Vec3 corner(int i) const {
+    const core::Vec3 offset((i & 1 ? 1.0f : -1.0f) * extents.x, (i & 2 ? 1.0f : -1.0f) * extents.y,
+                            (i & 4 ? 1.0f : -1.0f) * extents.z);
+    return center + offset;
+  }
 
   static Bounds from_min_max(const core::Vec3& lo, const core::Vec3& hi) {
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};

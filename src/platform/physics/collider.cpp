@@ -37,12 +37,9 @@ Bounds Collider::bounds() const {
   const Bounds local = local_bounds();
   const core::Mat4 to_world = transform().local_to_world();
   Bounds out;
-  for (int corner = 0; corner < 8; ++corner) {
-    const core::Vec3 offset((corner & 1 ? 1.0f : -1.0f) * local.extents.x,
-                            (corner & 2 ? 1.0f : -1.0f) * local.extents.y,
-                            (corner & 4 ? 1.0f : -1.0f) * local.extents.z);
-    const core::Vec3 p(to_world * core::Vec4(local.center + offset, 1.0f));
-    if (corner == 0) {
+  for (int i = 0; i < 8; ++i) {
+    const core::Vec3 p(to_world * core::Vec4(local.corner(i), 1.0f));
+    if (i == 0) {
       out = {p, core::Vec3(0.0f)};
     } else {
       out.encapsulate(p);

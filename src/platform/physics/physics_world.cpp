@@ -397,16 +397,14 @@ void WorldImpl::rebuild(BodyProxy& b) {
   // The solids' frames in the body's frame, and the centre of mass from their bounds.
   Bounds solid_bounds;
   bool have_bounds = false;
+  const core::Quat to_body = glm::inverse(b.seen.rotation);
   for (ColliderProxy* s : b.solids) {
     s->seen = relative(b.seen, shape_pose(*s->collider));
     const core::Transform& t = s->collider->transform();
     const Bounds local = s->collider->local_bounds();
-    for (int corner = 0; corner < 8; ++corner) {
-      const core::Vec3 offset((corner & 1 ? 1.0f : -1.0f) * local.extents.x,
-                              (corner & 2 ? 1.0f : -1.0f) * local.extents.y,
-                              (corner & 4 ? 1.0f : -1.0f) * local.extents.z);
-      const core::Vec3 world_point = t.transform_point(local.center + offset);
-      const core::Vec3 in_body = glm::inverse(b.seen.rotation) * (world_point - b.seen.position);
+    for (int i = 0; i < 8; ++i) {
+      const core::Vec3 world_point = t.transform_point(local.corner(i));
+      const core::Vec3 in_body = to_body * (world_point - b.seen.position);
       if (!have_bounds) {
         solid_bounds = {in_body, core::Vec3(0.0f)};
         have_bounds = true;
