@@ -96,13 +96,6 @@ void DrivingHelper::press(const Pedals& pedals, input::InputFrame& frame) {
   frame.hold(kSteeringWheel, pedals.steer);
 }
 
-void DrivingHelper::apply(const Pedals& pedals, VehicleController& vehicle) {
-  vehicle.set_gas_input(pedals.gas);
-  vehicle.set_brake_input(pedals.brake);
-  vehicle.set_handbrake_input(pedals.handbrake);
-  vehicle.set_steer_input(pedals.steer);
-}
-
 void DriveToTarget::set_target(const DriveTarget& target) {
   target_ = target;
   helper_.reset();

@@ -23,8 +23,7 @@ struct DriveTarget {
 
 // Drives a vehicle as a person would: steers toward the point, keeps a speed it can brake from in
 // the distance left, stops inside the zone, and backs out when it has been stuck. It only decides
-// the pedals; `press` puts them on the on-screen controls of the frame being sampled, `apply` into
-// the controller directly.
+// the pedals; `press` puts them on the on-screen controls of the frame being sampled.
 class DrivingHelper {
  public:
   // The pedals for this frame; dt is the frame's length in seconds.
@@ -34,7 +33,6 @@ class DrivingHelper {
   void reset() { *this = DrivingHelper{}; }
 
   static void press(const Pedals& pedals, input::InputFrame& frame);
-  static void apply(const Pedals& pedals, VehicleController& vehicle);
 
  private:
   bool arrived_ = false;
