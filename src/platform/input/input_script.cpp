@@ -166,10 +166,6 @@ std::optional<InputScript> parse_input_script(std::string_view text, std::string
   return read_entries(doc["input"], entry_lines(text), error);
 }
 
-std::optional<InputScript> parse_input_entries(const nlohmann::json& entries, std::string& error) {
-  return read_entries(entries, {}, error);
-}
-
 std::optional<InputScript> load_input_script(const std::string& path, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {

@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "platform/input/input_frame.hpp"
 
 namespace sitework::input {
@@ -38,8 +36,6 @@ struct InputScript {
 // Comments are allowed. On a fault, nothing is returned and `error` holds one message naming the
 // line and the entry.
 std::optional<InputScript> parse_input_script(std::string_view text, std::string& error);
-// The same for the list of entries inside a document the caller has read already.
-std::optional<InputScript> parse_input_entries(const nlohmann::json& entries, std::string& error);
 std::optional<InputScript> load_input_script(const std::string& path, std::string& error);
 
 // Plays a script as an input source.

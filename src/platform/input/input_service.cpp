@@ -53,11 +53,6 @@ void InputService::hold_key(Key key) { held_.hold(key); }
 void InputService::release_key(Key key) { held_.keys.erase(key); }
 void InputService::press_key(Key key) { pressed_.hold(key); }
 
-void InputService::release_all() {
-  held_ = {};
-  pressed_ = {};
-}
-
 void InputService::sample() {
   previous_ = std::move(frame_);
   frame_ = held_;

@@ -20,7 +20,6 @@ class InputService : public core::Service {
 
   // Asked every frame; not owned. Null for none.
   void set_source(InputSource* source) { source_ = source; }
-  InputSource* source() const { return source_; }
 
   // Holds that last until released (tests, tools).
   void hold_axis(std::string_view name, float value);
@@ -29,7 +28,6 @@ class InputService : public core::Service {
   void release_key(Key key);
   // Held for the next sampled frame only.
   void press_key(Key key);
-  void release_all();
 
   // The axis as the frame gives it, or from the keys for the standard axes ("Horizontal" from
   // the arrows and A/D, "Vertical" from the arrows and W/S, "Jump" from Space).
@@ -42,7 +40,6 @@ class InputService : public core::Service {
   bool key(Key k) const { return frame_.keys.contains(k); }
   bool key_down(Key k) const { return frame_.keys.contains(k) && !previous_.keys.contains(k); }
   bool key_up(Key k) const { return !frame_.keys.contains(k) && previous_.keys.contains(k); }
-  const InputFrame& frame() const { return frame_; }
 
  private:
   void sample();

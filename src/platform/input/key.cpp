@@ -41,10 +41,4 @@ std::optional<Key> key_from_name(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view key_name(Key key) {
-  for (const core::EnumName& n : kNames)
-    if (n.value == static_cast<int>(key)) return n.name;
-  return "None";
-}
-
 }  // namespace sitework::input

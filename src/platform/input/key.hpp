@@ -88,6 +88,5 @@ enum class Key {
 
 std::span<const core::EnumName> enum_names(Key);
 std::optional<Key> key_from_name(std::string_view name);
-std::string_view key_name(Key key);
 
 }  // namespace sitework::input
