@@ -140,8 +140,8 @@ void VehicleController::on_fixed_update() {
   // In reverse the pedals swap: the brake drives backwards and gas brakes.
   const float drive_pedal = direction_ > 0 ? gas_input_ : brake_input_;
   const float brake_pedal = direction_ > 0 ? brake_input_ : gas_input_;
-  const float throttle = driving ? clamp01(drive_pedal) : 0.0f;
-  const float braking = can_control_ ? std::max(clamp01(brake_pedal), clamp01(handbrake_input_)) : 1.0f;
+  const float throttle = driving ? drive_pedal : 0.0f;
+  const float braking = can_control_ ? std::max(brake_pedal, handbrake_input_) : 1.0f;
 
   const float dt = std::max(core::Time::fixedDeltaTime(), 1e-4f);
   const float mass = rb->mass();
@@ -161,8 +161,7 @@ void VehicleController::on_fixed_update() {
   const float cap = (v_forward >= 0.0f ? max_speed_ : std::min(max_speed_, max_reverse_speed_)) / kKmhPerMs;
   if (std::abs(v_forward) > cap) rb->set_velocity(v - forward * (v_forward - std::copysign(cap, v_forward)));
 
-  const float angle =
-      (driving ? std::clamp(steer_input_, -1.0f, 1.0f) : 0.0f) * max_steer_angle_ * core::kDegToRad;
+  const float angle = (driving ? steer_input_ : 0.0f) * max_steer_angle_ * core::kDegToRad;
   const float yaw_rate = v_forward * std::tan(angle) / std::max(wheelbase_, 0.1f);
   const core::Vec3 w = rb->angular_velocity();
   rb->set_angular_velocity(w + up * (yaw_rate - glm::dot(w, up)));

@@ -81,6 +81,7 @@ class VehicleController : public core::Component {
 
   float speed_ = 0.0f;
   int direction_ = 1;
+  // Written only by their setters, which keep them in range; the step reads them as they are.
   float gas_input_ = 0.0f;
   float brake_input_ = 0.0f;
   float handbrake_input_ = 0.0f;
