@@ -4,6 +4,6 @@
 
 namespace sitework::game {
 
-bool user_consent_given() { return storage::Prefs::get_int("ConsentAd", 0) != 0; }
+bool user_consent_given() { return storage::Prefs::get_int(kConsentKey, 0) != 0; }
 
 }  // namespace sitework::game

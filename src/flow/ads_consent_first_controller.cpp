@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.hpp"
 #include "ads/remote_configuration_setting.hpp"
+#include "ads/user_consent.hpp"
 #include "platform/app/application.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/content_reports.hpp"
@@ -14,7 +15,6 @@ namespace {
 
 using Controller = AdsConsentFirstController;
 
-constexpr const char* kConsentKey = "ConsentAd";
 constexpr float kSplashSeconds = 5.0f;
 
 bool internet_reachable() {
@@ -48,7 +48,7 @@ void Controller::on_start() {
     MoreLink = remote->moreGames;
   }
   core::Time::setTimeScale(1.0f);
-  if (storage::Prefs::get_int(kConsentKey, 0) != 0) {
+  if (user_consent_given()) {
     show(Music, true, "Music");
     UserSplashScreen();
   } else {
