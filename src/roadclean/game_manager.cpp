@@ -123,8 +123,10 @@ void GameManager::PlayerWon() {
   Prefs::save();
   if (UIManager* ui = required_instance(UIManager::instance, *this, "UIManager"))
     set_panel(ui->winPanel, true, *ui, "UIManager.winPanel");
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager")) sound->Win();
-  stop_music();
+  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager")) {
+    sound->Win();
+    sound->StopMusic();
+  }
   set_panel(Control_Panel, false, *this, "GameManager.Control_Panel");
   invoke("FakeMovement", kDriveOffSeconds);
   invoke("Reload", kReloadSeconds);
@@ -135,8 +137,10 @@ void GameManager::PlayerLost() {
   playerLost = true;
   if (UIManager* ui = required_instance(UIManager::instance, *this, "UIManager"))
     set_panel(ui->lostPanel, true, *ui, "UIManager.lostPanel");
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager")) sound->Lost();
-  stop_music();
+  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager")) {
+    sound->Lost();
+    sound->StopMusic();
+  }
   set_panel(Control_Panel, false, *this, "GameManager.Control_Panel");
 }
 
@@ -176,12 +180,6 @@ void GameManager::hide_result_panels() {
   set_panel(ui->menuPanel, false, *ui, "UIManager.menuPanel");
   set_panel(ui->winPanel, false, *ui, "UIManager.winPanel");
   set_panel(ui->lostPanel, false, *ui, "UIManager.lostPanel");
-}
-
-void GameManager::stop_music() {
-  AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager");
-  if (!sound) return;
-  if (audio::AudioSource* music = required(sound->music, *sound, "AudioManager.music")) music->stop();
 }
 
 }  // namespace sitework::roadclean

@@ -44,7 +44,6 @@ class GameManager : public core::Component {
 
  private:
   void hide_result_panels();
-  void stop_music();
 };
 
 }  // namespace sitework::roadclean
