@@ -25,7 +25,6 @@ using storage::Prefs;
 namespace {
 constexpr const char* kInventoryKey = "InventoryStoredToLoad";
 constexpr const char* kFailCountKey = "onfail";
-constexpr const char* kLegacyLevelsKey = "Tank1";
 constexpr int kFailCountWrap = 4;
 
 bool internet_reachable() {
@@ -146,11 +145,11 @@ void GameDialogs::AutoSaveProgress() {
   if (!playlist || playlist->count() == 0) return;
   const bool unlocked = PlaylistRuntime::TryAdvanceIfNew(playlist.get(), GlobalScripts::CurrLevelIndex);
   const int highest = PlaylistRuntime::GetHighestUnlockedPos(playlist->count());
-  const int content = playlist->contentOrder[static_cast<std::size_t>(highest)];
+  const int content = playlist->content_at(highest);
   // Wide, so that a content index at the top of the int range cannot wrap the count.
   const std::int64_t open_levels = static_cast<std::int64_t>(content) + 1;
-  if (open_levels > Prefs::get_int(kLegacyLevelsKey, 1))
-    Prefs::set_int(kLegacyLevelsKey, static_cast<int>(open_levels));
+  if (open_levels > Prefs::get_int(PlaylistRuntime::LegacyLevelsKey, 1))
+    Prefs::set_int(PlaylistRuntime::LegacyLevelsKey, static_cast<int>(open_levels));
   Prefs::save();
   core::log_info(unlocked ? core::format("[AUTO-SAVE] ✅ NEW unlock! Highest now: slot {0}, content {1}",
                                          highest, content)
@@ -228,7 +227,7 @@ void GameDialogs::Btn_Next() {
     return;
   }
   PlaylistRuntime::SetCurrentPlayingPos(next);
-  const int content = playlist->contentOrder[static_cast<std::size_t>(next)];
+  const int content = playlist->content_at(next);
   GlobalScripts::CurrLevelIndex = content;
   core::log_info(core::format("[BTN_NEXT] Loading next sequential slot:{0} content:{1}", next, content));
   GamePlayScene();
@@ -236,7 +235,7 @@ void GameDialogs::Btn_Next() {
 
 void GameDialogs::RateUS() { app::application().open_url(game_store_page()); }
 
-bool GameDialogs::playlist_in_use() const { return usePlaylist && playlist && playlist->count() > 0; }
+bool GameDialogs::playlist_in_use() const { return PlaylistRuntime::in_use(usePlaylist, playlist.get()); }
 
 void GameDialogs::play_once(const core::Ref<audio::AudioClip>& clip, const char* field) {
   auto* source = get_component<audio::AudioSource>();

@@ -15,6 +15,7 @@ class LevelPlaylist : public core::Asset {
   int playDirection = 1;
 
   int count() const { return static_cast<int>(contentOrder.size()); }
+  int content_at(int slot) const { return contentOrder[static_cast<std::size_t>(slot)]; }
 
   static void bind(core::ClassBuilder<LevelPlaylist>& c) {
     c.field("contentOrder", &LevelPlaylist::contentOrder).field("playDirection", &LevelPlaylist::playDirection);

@@ -22,9 +22,6 @@ namespace sitework::game {
 using storage::Prefs;
 
 namespace {
-constexpr const char* kProgressKey = "PlaylistProgress";
-constexpr const char* kPlayingKey = "PlaylistCurrentPlaying";
-constexpr const char* kLegacyKey = "Tank1";
 // How far right of the view's left edge the last open button comes to rest.
 constexpr float kSnapOffset = 420.0f;
 }  // namespace
@@ -67,12 +64,12 @@ void Level_Selection::on_create() { ins = this; }
 
 void Level_Selection::on_enable() {
   core::Time::setTimeScale(1.0f);
-  if (usePlaylist && !Prefs::has_key(kProgressKey)) {
-    Prefs::set_int(kProgressKey, 0);
+  if (usePlaylist && !Prefs::has_key(PlaylistRuntime::HighestUnlockedKey)) {
+    Prefs::set_int(PlaylistRuntime::HighestUnlockedKey, 0);
     Prefs::save();
     core::log_info("[INIT] PlaylistProgress initialized to 0 (only 1st level unlocked)");
   }
-  core::log_info("Open Tanks1 Level: " + core::to_text(Prefs::get_int(kLegacyKey, 0)));
+  core::log_info("Open Tanks1 Level: " + core::to_text(Prefs::get_int(PlaylistRuntime::LegacyLevelsKey, 0)));
   Level_Status();
 }
 
@@ -87,7 +84,7 @@ void Level_Selection::on_update() {
   }
 }
 
-bool Level_Selection::playlist_mode() const { return usePlaylist && playlist && playlist->count() > 0; }
+bool Level_Selection::playlist_mode() const { return PlaylistRuntime::in_use(usePlaylist, playlist.get()); }
 
 void Level_Selection::Level_Status() {
   if (playlist_mode()) {
@@ -138,10 +135,11 @@ void Level_Selection::playlist_status(int count) {
 }
 
 void Level_Selection::legacy_status() {
-  int open = Prefs::get_int(kLegacyKey, 0);
+  int open = Prefs::get_int(PlaylistRuntime::LegacyLevelsKey, 0);
   if (open < 1) open = 1;
   if (open >= 51) open = 52;
-  if (open != Prefs::get_int(kLegacyKey, 0)) Prefs::set_int(kLegacyKey, open);
+  if (open != Prefs::get_int(PlaylistRuntime::LegacyLevelsKey, 0))
+    Prefs::set_int(PlaylistRuntime::LegacyLevelsKey, open);
   levelOpen = open;
   const int shown = std::min(levelOpen, buttons());
   for (int i = 0; i < shown; ++i) {
@@ -217,7 +215,7 @@ void Level_Selection::levels(int n) {
   const int highest = PlaylistRuntime::GetHighestUnlockedPos(count);
   if (slot > highest) return;
   PlaylistRuntime::SetCurrentPlayingPos(slot);
-  const int content_index = playlist->contentOrder[static_cast<std::size_t>(slot)];
+  const int content_index = playlist->content_at(slot);
   GlobalScripts::CurrLevelIndex = content_index;
   core::log_info(
       core::format("[LOAD] Slot:{0} Content:{1} (Highest unlocked:{2})", slot, content_index, highest));
@@ -236,9 +234,9 @@ void Level_Selection::CleanRoad_Mode() {
 }
 
 void Level_Selection::ResetPlaylistProgress() {
-  Prefs::delete_key(kProgressKey);
-  Prefs::delete_key(kPlayingKey);
-  Prefs::set_int(kProgressKey, 0);
+  Prefs::delete_key(PlaylistRuntime::HighestUnlockedKey);
+  Prefs::delete_key(PlaylistRuntime::CurrentPlayingKey);
+  Prefs::set_int(PlaylistRuntime::HighestUnlockedKey, 0);
   Prefs::save();
   core::log_info("[RESET] Playlist progress reset to 0 (only 1st level unlocked)");
   Level_Status();
@@ -258,7 +256,7 @@ void Level_Selection::OnVideoWatchedUnlockNext() { UnlockLevelVideo(-1); }
 
 void Level_Selection::UnlockLevelVideo(int uiIndex) {
   if (!playlist_mode()) {
-    Prefs::set_int(kLegacyKey, Prefs::get_int(kLegacyKey, 0) + 1);
+    Prefs::set_int(PlaylistRuntime::LegacyLevelsKey, Prefs::get_int(PlaylistRuntime::LegacyLevelsKey, 0) + 1);
     Level_Status();
     return;
   }
@@ -266,7 +264,7 @@ void Level_Selection::UnlockLevelVideo(int uiIndex) {
   const int highest = PlaylistRuntime::GetHighestUnlockedPos(playlist->count());
   const int target = uiIndex >= 1 ? std::min(uiIndex - 1, last) : std::clamp(highest + 1, 0, last);
   if (target > highest) {
-    Prefs::set_int(kProgressKey, target);
+    Prefs::set_int(PlaylistRuntime::HighestUnlockedKey, target);
     Prefs::save();
   }
   levelOpen = target + 1;

@@ -20,8 +20,6 @@ int clamped(int stored, int count) {
 }
 
 bool usable(const LevelPlaylist* playlist) { return playlist && playlist->count() > 0; }
-
-int content_at(const LevelPlaylist& playlist, int slot) { return playlist.contentOrder[static_cast<std::size_t>(slot)]; }
 }  // namespace
 
 int PlaylistRuntime::GetHighestUnlockedPos(int count) { return clamped(Prefs::get_int(HighestUnlockedKey, 0), count); }
@@ -40,7 +38,7 @@ void PlaylistRuntime::SetHighestUnlockedPos(int pos) {
 
 int PlaylistRuntime::ResolveContentIndex(const LevelPlaylist* playlist) {
   if (!usable(playlist)) return 0;
-  return content_at(*playlist, GetHighestUnlockedPos(playlist->count()));
+  return playlist->content_at(GetHighestUnlockedPos(playlist->count()));
 }
 
 int PlaylistRuntime::Advance(const LevelPlaylist* playlist) {
@@ -49,7 +47,7 @@ int PlaylistRuntime::Advance(const LevelPlaylist* playlist) {
   const int step = playlist->playDirection < 0 ? -1 : 1;
   const int slot = (GetHighestUnlockedPos(count) + count + step) % count;
   SetHighestUnlockedPos(slot);
-  return content_at(*playlist, slot);
+  return playlist->content_at(slot);
 }
 
 bool PlaylistRuntime::TryAdvanceIfNew(const LevelPlaylist* playlist, int completedContentIndex) {
@@ -57,7 +55,7 @@ bool PlaylistRuntime::TryAdvanceIfNew(const LevelPlaylist* playlist, int complet
   const int count = playlist->count();
   const int playing = GetCurrentPlayingPos(count);
   const int highest = GetHighestUnlockedPos(count);
-  const int content = content_at(*playlist, playing);
+  const int content = playlist->content_at(playing);
   core::log_info(core::format("[CHECK] Completed content:{0} | Playing slot:{1} content:{2} | Highest:{3}",
                               completedContentIndex, playing, content, highest));
   const bool frontier = playing == highest;
@@ -72,5 +70,7 @@ bool PlaylistRuntime::TryAdvanceIfNew(const LevelPlaylist* playlist, int complet
                               correct_content));
   return false;
 }
+
+bool PlaylistRuntime::in_use(bool use_playlist, const LevelPlaylist* playlist) { return use_playlist && usable(playlist); }
 
 }  // namespace sitework::game

@@ -18,9 +18,14 @@ class PlaylistRuntime {
   static int Advance(const LevelPlaylist* playlist);
   static bool TryAdvanceIfNew(const LevelPlaylist* playlist, int completedContentIndex);
 
- private:
+  // Whether a scene's levels follow the playlist: switched on, and a playlist of at least one slot.
+  static bool in_use(bool use_playlist, const LevelPlaylist* playlist);
+
   static constexpr const char* HighestUnlockedKey = "PlaylistProgress";
   static constexpr const char* CurrentPlayingKey = "PlaylistCurrentPlaying";
+  // The count of open levels from before the playlist: the list without a playlist still reads
+  // it, and a playlist unlock keeps it raised to match.
+  static constexpr const char* LegacyLevelsKey = "Tank1";
 };
 
 }  // namespace sitework::game
