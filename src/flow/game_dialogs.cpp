@@ -95,9 +95,8 @@ void GameDialogs::on_start() {
 }
 
 void GameDialogs::LoadManualInter() {
-  // The ad manager loads its interstitials by itself: all that is left here are the two tests,
-  // kept for the content and delayed calls that name this.
-  static_cast<void>(ads_manager_exists() && internet_reachable());
+  // The ad manager loads its interstitials by itself: nothing is left to do here, and the method
+  // is kept for the content and delayed calls that name it.
 }
 
 void GameDialogs::ShowManualInter() {
