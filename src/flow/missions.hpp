@@ -13,7 +13,6 @@ class missions : public MissionTypewriter {
 
  protected:
   int statement_index() const override { return 0; }
-  const char* class_name() const override { return "missions"; }
 };
 
 }  // namespace sitework::game

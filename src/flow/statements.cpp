@@ -52,7 +52,7 @@ std::vector<std::string> typed_units(std::string_view text) {
 }
 
 core::Routine MissionTypewriter::missionbottomread() {
-  const std::string prefix = std::string(class_name()) + ".";
+  const std::string prefix = (class_info() ? class_info()->name() : std::string("MissionTypewriter")) + ".";
   if (missionbottom) {
     missionbottom->set_text("");
   } else {

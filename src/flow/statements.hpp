@@ -29,7 +29,6 @@ class MissionTypewriter : public core::Component {
  protected:
   // Which statement the typewriter types, read once the first wait is over.
   virtual int statement_index() const = 0;
-  virtual const char* class_name() const = 0;
 };
 
 // The mission panel of the gameplay scene: types the statement of the level being played and
@@ -45,7 +44,6 @@ class Statements : public MissionTypewriter {
 
  protected:
   int statement_index() const override { return n; }
-  const char* class_name() const override { return "Statements"; }
 };
 
 // What typing a text puts into the field per 16-bit unit, in order: a character outside the basic
