@@ -20,31 +20,29 @@ void Camera::bind(core::ClassBuilder<Camera>& c) {
 }
 
 namespace {
-void collect(core::GameObject& o, bool main_only, std::vector<Camera*>& out) {
+void collect(core::GameObject& o, std::vector<Camera*>& out) {
   if (!o.active_in_hierarchy()) return;
-  if (!main_only || o.compare_tag(Camera::kMainCameraTag)) {
-    for (Camera* c : o.get_components<Camera>())
-      if (c->is_active_and_enabled()) out.push_back(c);
-  }
-  for (const auto& child : o.children()) collect(*child, main_only, out);
-}
-
-std::vector<Camera*> find_cameras(bool main_only) {
-  std::vector<Camera*> out;
-  core::Engine* engine = core::Engine::current_if_any();
-  if (!engine) return out;
-  for (core::Scene* scene : engine->loaded_scenes())
-    for (const auto& root : scene->roots()) collect(*root, main_only, out);
-  return out;
+  for (Camera* c : o.get_components<Camera>())
+    if (c->is_active_and_enabled()) out.push_back(c);
+  for (const auto& child : o.children()) collect(*child, out);
 }
 }  // namespace
 
 Camera* Camera::main() {
-  const std::vector<Camera*> found = find_cameras(true);
-  return found.empty() ? nullptr : found.front();
+  for (core::GameObject* o : core::GameObject::find_all_with_tag(kMainCameraTag))
+    for (Camera* c : o->get_components<Camera>())
+      if (c->is_active_and_enabled()) return c;
+  return nullptr;
 }
 
-std::vector<Camera*> Camera::all() { return find_cameras(false); }
+std::vector<Camera*> Camera::all() {
+  std::vector<Camera*> out;
+  core::Engine* engine = core::Engine::current_if_any();
+  if (!engine) return out;
+  for (core::Scene* scene : engine->loaded_scenes())
+    for (const auto& root : scene->roots()) collect(*root, out);
+  return out;
+}
 
 float Camera::pixel_width() const {
   return static_cast<float>(ScreenSize::current_width()) * viewport_rect_.z;
