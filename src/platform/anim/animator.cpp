@@ -14,7 +14,12 @@ namespace sitework::anim {
 
 namespace {
 const std::string kNoState;
-constexpr const char* kTypeNames[] = {"Float", "Int", "Bool", "Trigger"};
+
+const char* type_name(ParameterType type) {
+  for (const core::EnumName& n : enum_names(type))
+    if (n.value == static_cast<int>(type)) return n.name;
+  return "";
+}
 }  // namespace
 
 std::span<const core::EnumName> enum_names(UpdateMode) {
@@ -96,7 +101,7 @@ const Animator::Parameter* Animator::parameter(std::string_view name, ParameterT
     if (p.name != name) continue;
     if (p.type != type) {
       warn(fmt::format("cannot {} \"{}\": it is a {} parameter, not a {} one", action, name,
-                       kTypeNames[static_cast<int>(p.type)], kTypeNames[static_cast<int>(type)]));
+                       type_name(p.type), type_name(type)));
       return nullptr;
     }
     return &p;
@@ -251,7 +256,7 @@ bool Animator::fire_events(const AnimatorState& state, double from, double to, b
 
 void Animator::apply_tracks(const AnimatorState& state) {
   if (state.tracks.empty()) return;
-  const float t = state.loop ? static_cast<float>(time_ - std::floor(time_)) : static_cast<float>(time_);
+  const float t = normalized_time();
   for (const AnimationTrack& track : state.tracks) {
     core::GameObject* target = track.path.empty() ? &game_object() : game_object().find_child(track.path);
     if (!target) continue;
