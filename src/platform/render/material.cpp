@@ -75,93 +75,65 @@ bool Material::has_property(std::string_view name) const {
          find_in(textures_, name);
 }
 
+template <class List>
+auto* Material::find_or_warn(List& list, std::string_view name) const {
+  auto* p = find_in(list, name);
+  if (!p) warn_missing(name);
+  return p;
+}
+
 float Material::get_float(std::string_view name) const {
-  if (const MaterialFloat* p = find_in(floats_, name)) return p->value;
-  warn_missing(name);
-  return 0.0f;
+  const MaterialFloat* p = find_or_warn(floats_, name);
+  return p ? p->value : 0.0f;
 }
 
 void Material::set_float(std::string_view name, float value) {
-  if (MaterialFloat* p = find_in(floats_, name)) {
-    p->value = value;
-    return;
-  }
-  warn_missing(name);
+  if (MaterialFloat* p = find_or_warn(floats_, name)) p->value = value;
 }
 
 core::Color Material::get_color(std::string_view name) const {
-  if (const MaterialColor* p = find_in(colors_, name)) return p->value;
-  warn_missing(name);
-  return core::Color{};
+  const MaterialColor* p = find_or_warn(colors_, name);
+  return p ? p->value : core::Color{};
 }
 
 void Material::set_color(std::string_view name, const core::Color& value) {
-  if (MaterialColor* p = find_in(colors_, name)) {
-    p->value = value;
-    return;
-  }
-  warn_missing(name);
+  if (MaterialColor* p = find_or_warn(colors_, name)) p->value = value;
 }
 
 core::Vec4 Material::get_vector(std::string_view name) const {
-  if (const MaterialVector* p = find_in(vectors_, name)) return p->value;
-  warn_missing(name);
-  return core::Vec4(0.0f);
+  const MaterialVector* p = find_or_warn(vectors_, name);
+  return p ? p->value : core::Vec4(0.0f);
 }
 
 void Material::set_vector(std::string_view name, const core::Vec4& value) {
-  if (MaterialVector* p = find_in(vectors_, name)) {
-    p->value = value;
-    return;
-  }
-  warn_missing(name);
+  if (MaterialVector* p = find_or_warn(vectors_, name)) p->value = value;
 }
-
-const MaterialTexture* Material::find_texture(std::string_view name) const {
-  return find_in(textures_, name);
-}
-MaterialTexture* Material::find_texture(std::string_view name) { return find_in(textures_, name); }
 
 Texture* Material::get_texture(std::string_view name) const {
-  if (const MaterialTexture* t = find_texture(name)) return t->texture.get();
-  warn_missing(name);
-  return nullptr;
+  const MaterialTexture* t = find_or_warn(textures_, name);
+  return t ? t->texture.get() : nullptr;
 }
 
 void Material::set_texture(std::string_view name, core::Ref<Texture> texture) {
-  if (MaterialTexture* t = find_texture(name)) {
-    t->texture = texture;
-    return;
-  }
-  warn_missing(name);
+  if (MaterialTexture* t = find_or_warn(textures_, name)) t->texture = texture;
 }
 
 core::Vec2 Material::texture_offset(std::string_view name) const {
-  if (const MaterialTexture* t = find_texture(name)) return t->offset;
-  warn_missing(name);
-  return core::Vec2(0.0f);
+  const MaterialTexture* t = find_or_warn(textures_, name);
+  return t ? t->offset : core::Vec2(0.0f);
 }
 
 void Material::set_texture_offset(std::string_view name, core::Vec2 offset) {
-  if (MaterialTexture* t = find_texture(name)) {
-    t->offset = offset;
-    return;
-  }
-  warn_missing(name);
+  if (MaterialTexture* t = find_or_warn(textures_, name)) t->offset = offset;
 }
 
 core::Vec2 Material::texture_scale(std::string_view name) const {
-  if (const MaterialTexture* t = find_texture(name)) return t->scale;
-  warn_missing(name);
-  return core::Vec2(1.0f);
+  const MaterialTexture* t = find_or_warn(textures_, name);
+  return t ? t->scale : core::Vec2(1.0f);
 }
 
 void Material::set_texture_scale(std::string_view name, core::Vec2 scale) {
-  if (MaterialTexture* t = find_texture(name)) {
-    t->scale = scale;
-    return;
-  }
-  warn_missing(name);
+  if (MaterialTexture* t = find_or_warn(textures_, name)) t->scale = scale;
 }
 
 void Material::add_float(std::string name, float value) { put(floats_, std::move(name), value); }
@@ -172,7 +144,7 @@ void Material::add_vector(std::string name, const core::Vec4& value) {
 
 void Material::add_texture(std::string name, core::Ref<Texture> texture, core::Vec2 offset,
                            core::Vec2 scale) {
-  MaterialTexture* t = find_texture(name);
+  MaterialTexture* t = find_in(textures_, name);
   if (!t) {
     textures_.emplace_back();
     t = &textures_.back();

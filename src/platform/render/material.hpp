@@ -95,8 +95,9 @@ class Material : public core::Asset {
 
  private:
   void warn_missing(std::string_view name) const;
-  const MaterialTexture* find_texture(std::string_view name) const;
-  MaterialTexture* find_texture(std::string_view name);
+  // The property of that name in one of the lists; null, after the warning, when there is none.
+  template <class List>
+  auto* find_or_warn(List& list, std::string_view name) const;
 
   std::string shader_;
   int render_queue_ = 2000;
