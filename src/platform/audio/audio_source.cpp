@@ -25,7 +25,7 @@ void AudioSource::bind(core::ClassBuilder<AudioSource>& c) {
 
 void AudioSource::set_volume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
 
-bool AudioSource::start(PlayKind kind, AudioClip* clip, float volume_scale) {
+bool AudioSource::start(PlayRecord::Kind kind, AudioClip* clip, float volume_scale) {
   if (!is_active_and_enabled()) {
     core::log_warning(fmt::format(
         "AudioSource on \"{}\" cannot play: it is disabled or its object is inactive", game_object().name()));
@@ -35,7 +35,7 @@ bool AudioSource::start(PlayKind kind, AudioClip* clip, float volume_scale) {
     core::log_warning(fmt::format("AudioSource on \"{}\" has no clip to play", game_object().name()));
     return false;
   }
-  if (kind == PlayKind::OneShot) {
+  if (kind == PlayRecord::Kind::OneShot) {
     one_shots_left_s_.push_back(clip->length());
   } else {
     playing_ = true;
@@ -46,9 +46,7 @@ bool AudioSource::start(PlayKind kind, AudioClip* clip, float volume_scale) {
   system.add_playing(*this);
   const core::Clock& clock = core::Engine::current().clock();
   PlayRecord r;
-  r.kind = kind == PlayKind::OneShot    ? PlayRecord::Kind::OneShot
-           : kind == PlayKind::OnEnable ? PlayRecord::Kind::OnEnable
-                                        : PlayRecord::Kind::Play;
+  r.kind = kind;
   r.source = core::object_path(game_object());
   r.clip = clip->name().empty() ? clip->path() : clip->name();
   r.volume = volume_ * volume_scale;
@@ -59,10 +57,10 @@ bool AudioSource::start(PlayKind kind, AudioClip* clip, float volume_scale) {
   return true;
 }
 
-void AudioSource::play() { start(PlayKind::Play, clip_.get(), 1.0f); }
+void AudioSource::play() { start(PlayRecord::Kind::Play, clip_.get(), 1.0f); }
 
 void AudioSource::play_one_shot(core::Ref<AudioClip> clip, float volume_scale) {
-  start(PlayKind::OneShot, clip.get(), volume_scale);
+  start(PlayRecord::Kind::OneShot, clip.get(), volume_scale);
 }
 
 void AudioSource::stop() {
@@ -108,7 +106,7 @@ void AudioSource::advance(float seconds) {
 }
 
 void AudioSource::on_enable() {
-  if (play_on_enable_ && clip_) start(PlayKind::OnEnable, clip_.get(), 1.0f);
+  if (play_on_enable_ && clip_) start(PlayRecord::Kind::OnEnable, clip_.get(), 1.0f);
 }
 
 void AudioSource::on_disable() { stop(); }

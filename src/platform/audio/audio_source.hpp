@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/audio/audio_clip.hpp"
+#include "platform/audio/play_record.hpp"
 #include "platform/core/component.hpp"
 
 namespace sitework::audio {
@@ -53,8 +54,7 @@ class AudioSource : public core::Component {
   static void bind(core::ClassBuilder<AudioSource>& c);
 
  private:
-  enum class PlayKind { Play, OneShot, OnEnable };
-  bool start(PlayKind kind, AudioClip* clip, float volume_scale);
+  bool start(PlayRecord::Kind kind, AudioClip* clip, float volume_scale);
 
   core::Ref<AudioClip> clip_;
   bool play_on_enable_ = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/play_record.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
@@ -12,18 +13,6 @@
 namespace sitework::audio {
 
 class AudioSource;
-
-// One start of a sound, as tests and the host read them.
-struct PlayRecord {
-  enum class Kind { Play, OneShot, OnEnable };
-  Kind kind = Kind::Play;
-  std::string source;  // the source object's path
-  std::string clip;
-  float volume = 1.0f;  // the source's volume times the one-shot's scale
-  bool audible = true;  // whether it could be heard as it started
-  std::int64_t frame = 0;
-  std::int64_t unscaled_us = 0;
-};
 
 // The listener (overall volume and pause) and the sources that are playing; sounds move on once per
 // frame by the frame's real time, at the start of the frame.
