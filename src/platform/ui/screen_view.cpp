@@ -29,6 +29,22 @@ const Text* first_shown_text(const core::GameObject& o) {
     if (t->is_shown() && !t->text().empty()) return t;
   return nullptr;
 }
+
+// The first pressable button, in the order pressable_buttons lists them, that `match` accepts.
+template <class F>
+Button* find_pressable(core::Engine& engine, F&& match) {
+  Button* found = nullptr;
+  walk_engine(engine, [&](core::GameObject& o) {
+    if (found) return;
+    // The match depends on the object only: its first pressable button stands for the others.
+    for (Button* b : o.get_components<Button>()) {
+      if (!b->can_be_used()) continue;
+      if (match(o)) found = b;
+      return;
+    }
+  });
+  return found;
+}
 }  // namespace
 
 std::string button_label(const Button& button) {
@@ -46,18 +62,15 @@ std::vector<ButtonView> pressable_buttons(core::Engine& engine) {
 }
 
 Button* find_pressable_by_path(core::Engine& engine, std::string_view path) {
-  for (const ButtonView& b : pressable_buttons(engine))
-    if (b.path == path) return b.button;
-  return nullptr;
+  return find_pressable(engine, [&](const core::GameObject& o) { return path_of(o) == path; });
 }
 
 Button* find_pressable_by_label(core::Engine& engine, std::string_view label) {
-  for (const ButtonView& b : pressable_buttons(engine)) {
-    if (b.label == label) return b.button;
-    const Text* t = first_shown_text(b.button->game_object());
-    if (t && t->text() == label) return b.button;
-  }
-  return nullptr;
+  return find_pressable(engine, [&](const core::GameObject& o) {
+    const Text* t = first_shown_text(o);
+    if (!t) return o.name() == label;
+    return t->plain_text() == label || t->text() == label;
+  });
 }
 
 bool press_by_path(core::Engine& engine, std::string_view path) {

@@ -61,7 +61,8 @@ void UiService::deliver_presses() {
     Button* button = request.by == PressRequest::By::Path ? find_pressable_by_path(engine_, request.key)
                                                           : find_pressable_by_label(engine_, request.key);
     if (button) {
-      outcome.path = path_of(button->game_object());
+      // A button found by its path has that path.
+      outcome.path = request.by == PressRequest::By::Path ? request.key : path_of(button->game_object());
       outcome.pressed = button->press();
     }
     outcomes_.push_back(std::move(outcome));
