@@ -186,11 +186,6 @@ Tween& Tween::set_ignore_time_scale(bool ignore) {
   return *this;
 }
 
-Tween& Tween::set_auto_kill(bool auto_kill) {
-  if (is_active()) core_->auto_kill = auto_kill;
-  return *this;
-}
-
 Tween& Tween::set_target(core::Object& target) {
   if (!is_active()) return *this;
   core_->target = &target;
@@ -236,7 +231,7 @@ void Tween::complete() {
   if (!is_active() || core_->nested || core_->loops < 0) return;
   core_->start_if_needed();
   core_->go_to(core_->full_duration());
-  if (core_->auto_kill) core_->kill(false);
+  core_->kill(false);
 }
 
 void Tween::restart() {
@@ -267,40 +262,10 @@ Sequence& Sequence::join(const Tween& tween) {
   return *this;
 }
 
-Sequence& Sequence::insert(float at_seconds, const Tween& tween) {
-  add(at_seconds, tween);
-  return *this;
-}
-
-Sequence& Sequence::append_interval(float seconds) {
-  if (!is_active()) return *this;
-  core_->last_start = core_->duration;
-  core_->duration += std::max(seconds, 0.0f);
-  return *this;
-}
-
-Sequence& Sequence::prepend_interval(float seconds) {
-  if (!is_active()) return *this;
-  const float s = std::max(seconds, 0.0f);
-  for (auto& item : core_->items) item.at += s;
-  core_->last_start += s;
-  core_->duration += s;
-  return *this;
-}
-
 Sequence& Sequence::append_callback(std::function<void()> callback) {
   if (!is_active()) return *this;
   core_->items.push_back({nullptr, std::move(callback), core_->duration, false});
   core_->last_start = core_->duration;
-  return *this;
-}
-
-Sequence& Sequence::insert_callback(float at_seconds, std::function<void()> callback) {
-  if (!is_active()) return *this;
-  const double at = std::max(at_seconds, 0.0f);
-  core_->items.push_back({nullptr, std::move(callback), at, false});
-  core_->last_start = at;
-  core_->duration = std::max(core_->duration, static_cast<float>(at));
   return *this;
 }
 

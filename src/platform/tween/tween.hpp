@@ -36,7 +36,6 @@ struct TweenCore {
   float delay = 0.0f;
   Ease ease = Ease::Linear;
   bool ignore_time_scale = false;
-  bool auto_kill = true;
 
   bool playing = true;
   bool started = false;
@@ -80,7 +79,7 @@ struct TweenCore {
 }  // namespace detail
 
 // A handle to a running tween. Handles share the tween; once it has been killed (which happens by
-// itself when it completes, unless auto-kill is off) every call on a handle does nothing.
+// itself when it completes) every call on a handle does nothing.
 class Tween {
  public:
   Tween() = default;
@@ -89,7 +88,6 @@ class Tween {
   // Not yet killed.
   bool is_active() const { return core_ && !core_->killed; }
   bool is_playing() const { return is_active() && core_->playing && !core_->complete; }
-  bool is_complete() const { return core_ && core_->complete; }
   float duration(bool include_loops = true) const;
   float elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0.0f; }
   core::Object* target() const { return core_ ? core_->target.get() : nullptr; }
@@ -100,7 +98,6 @@ class Tween {
   Tween& set_delay(float seconds);
   // Runs on real time, whatever the time scale.
   Tween& set_ignore_time_scale(bool ignore = true);
-  Tween& set_auto_kill(bool auto_kill);
   Tween& set_target(core::Object& target);
   Tween& on_start(std::function<void()> callback);
   Tween& on_update(std::function<void()> callback);
@@ -123,8 +120,8 @@ class Tween {
 };
 
 // Tweens and callbacks laid out on one timeline. Append puts something after the end, join at the
-// start of the last thing added, insert at a given time. A tween put in a sequence belongs to it
-// from then on (it runs only as part of the sequence).
+// start of the last thing added. A tween put in a sequence belongs to it from then on (it runs only
+// as part of the sequence).
 class Sequence : public Tween {
  public:
   Sequence() = default;
@@ -132,11 +129,7 @@ class Sequence : public Tween {
 
   Sequence& append(const Tween& tween);
   Sequence& join(const Tween& tween);
-  Sequence& insert(float at_seconds, const Tween& tween);
-  Sequence& append_interval(float seconds);
-  Sequence& prepend_interval(float seconds);
   Sequence& append_callback(std::function<void()> callback);
-  Sequence& insert_callback(float at_seconds, std::function<void()> callback);
 
  private:
   void add(double at, const Tween& tween);

@@ -38,7 +38,7 @@ void TweenRunner::advance(detail::TweenCore& t, double scaled, double unscaled) 
   t.start_if_needed();
   t.go_to(t.elapsed + dt);
   if (!t.killed && t.on_update) t.on_update();
-  if (t.complete && t.auto_kill) t.kill(false);
+  if (t.complete) t.kill(false);
 }
 
 void TweenRunner::step() {
@@ -81,19 +81,6 @@ int TweenRunner::pause(const core::Object& target) {
 
 int TweenRunner::play(const core::Object& target) {
   return each_on(target, [](detail::TweenCore& t) { t.playing = true; });
-}
-
-int TweenRunner::kill_all(bool complete) {
-  int count = 0;
-  for (auto* list : {&active_, &incoming_}) {
-    const auto snapshot = *list;
-    for (const auto& t : snapshot) {
-      if (t->killed || t->nested) continue;
-      t->kill(complete);
-      ++count;
-    }
-  }
-  return count;
 }
 
 bool TweenRunner::is_tweening(const core::Object& target) const {

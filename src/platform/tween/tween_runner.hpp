@@ -33,7 +33,6 @@ class TweenRunner : public core::Service {
   int kill(const core::Object& target, bool complete = false);
   int pause(const core::Object& target);
   int play(const core::Object& target);
-  int kill_all(bool complete = false);
   bool is_tweening(const core::Object& target) const;
   // Tweens not yet killed.
   int count() const;

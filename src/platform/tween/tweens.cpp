@@ -184,7 +184,6 @@ Tween delayed_call(float delay, std::function<void()> callback, bool ignore_time
 int kill(const core::Object& target, bool complete) { return TweenRunner::current().kill(target, complete); }
 int pause(const core::Object& target) { return TweenRunner::current().pause(target); }
 int play(const core::Object& target) { return TweenRunner::current().play(target); }
-int kill_all(bool complete) { return TweenRunner::current().kill_all(complete); }
 bool is_tweening(const core::Object& target) { return TweenRunner::current().is_tweening(target); }
 
 }  // namespace sitework::tween

@@ -48,7 +48,6 @@ Tween delayed_call(float delay, std::function<void()> callback, bool ignore_time
 int kill(const core::Object& target, bool complete = false);
 int pause(const core::Object& target);
 int play(const core::Object& target);
-int kill_all(bool complete = false);
 bool is_tweening(const core::Object& target);
 
 }  // namespace sitework::tween

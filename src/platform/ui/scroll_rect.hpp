@@ -28,8 +28,6 @@ class ScrollRect : public core::Component {
   void set_horizontal_normalized_position(float value) { set_normalized(0, value); }
   float vertical_normalized_position() const { return normalized(1); }
   void set_vertical_normalized_position(float value) { set_normalized(1, value); }
-  // Scrolling has no momentum headless; kept for the game's calls.
-  void stop_movement() {}
 
   void on_create() override;
   static void bind(core::ClassBuilder<ScrollRect>& c);
