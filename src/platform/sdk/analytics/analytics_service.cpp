@@ -41,13 +41,7 @@ std::string_view dependency_status_name(DependencyStatus status) {
 }
 
 AnalyticsService::AnalyticsService(core::Engine& engine)
-    : engine_(engine), calls_(engine.clock()), schedule_(engine.clock()) {
-  hook_ = engine.add_hook(core::Phase::FrameStart, [this] {
-    for (auto& task : schedule_.take_due()) task();
-  });
-}
-
-AnalyticsService::~AnalyticsService() { engine_.remove_hook(hook_); }
+    : engine_(engine), calls_(engine.clock()), schedule_(engine) {}
 
 std::shared_ptr<DependencyCheck> AnalyticsService::check_and_fix_dependencies() {
   calls_.add("check_and_fix_dependencies");

@@ -54,7 +54,6 @@ class DependencyCheck : public core::AsyncOperation {
 class AnalyticsService : public core::Service {
  public:
   explicit AnalyticsService(core::Engine& engine);
-  ~AnalyticsService() override;
   AnalyticsService(const AnalyticsService&) = delete;
   AnalyticsService& operator=(const AnalyticsService&) = delete;
 
@@ -71,7 +70,6 @@ class AnalyticsService : public core::Service {
   core::Engine& engine_;
   CallLog calls_;
   FrameSchedule schedule_;
-  int hook_ = 0;
   bool enabled_ = true;
   DependencyStatus dependency_status_ = DependencyStatus::Available;
 };

@@ -14,16 +14,7 @@ std::string FormError::to_string() const { return "FormError " + std::to_string(
 
 void ConsentForm::show(ConsentCompletion on_dismissed) { library_.show_form(std::move(on_dismissed)); }
 
-ConsentLibrary::ConsentLibrary(core::Engine& engine)
-    : engine_(engine), calls_(engine.clock()), schedule_(engine.clock()) {
-  hook_ = engine.add_hook(core::Phase::FrameStart, [this] { frame_start(); });
-}
-
-ConsentLibrary::~ConsentLibrary() { engine_.remove_hook(hook_); }
-
-void ConsentLibrary::frame_start() {
-  for (auto& task : schedule_.take_due()) task();
-}
+ConsentLibrary::ConsentLibrary(core::Engine& engine) : calls_(engine.clock()), schedule_(engine) {}
 
 std::optional<FormError> ConsentLibrary::take_error(ConsentStage stage) {
   auto it = std::find_if(errors_.begin(), errors_.end(), [stage](const auto& e) { return e.first == stage; });

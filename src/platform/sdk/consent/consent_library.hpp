@@ -55,7 +55,6 @@ class ConsentForm {
 class ConsentLibrary : public core::Service {
  public:
   explicit ConsentLibrary(core::Engine& engine);
-  ~ConsentLibrary() override;
   ConsentLibrary(const ConsentLibrary&) = delete;
   ConsentLibrary& operator=(const ConsentLibrary&) = delete;
 
@@ -84,15 +83,12 @@ class ConsentLibrary : public core::Service {
 
  private:
   friend class ConsentForm;
-  void frame_start();
   void show_form(ConsentCompletion on_dismissed);
   std::optional<FormError> take_error(ConsentStage stage);
   ConsentStatus status_after_update(const ConsentRequestParameters& parameters) const;
 
-  core::Engine& engine_;
   CallLog calls_;
   FrameSchedule schedule_;
-  int hook_ = 0;
 
   ConsentStatus status_ = ConsentStatus::Unknown;
   bool updated_ = false;

@@ -16,19 +16,11 @@ std::string text(AdViewPosition position) { return std::to_string(static_cast<in
 MediationSdk::MediationSdk(core::Engine& engine)
     : engine_(engine),
       calls_(engine.clock()),
-      schedule_(engine.clock()),
+      schedule_(engine),
       control_(
           engine.service<SdkSettings>(),
           {static_cast<int>(MediationErrorCode::NoFill), static_cast<int>(MediationErrorCode::NetworkError)},
-          kRandomSalt) {
-  hook_ = engine.add_hook(core::Phase::FrameStart, [this] { frame_start(); });
-}
-
-MediationSdk::~MediationSdk() { engine_.remove_hook(hook_); }
-
-void MediationSdk::frame_start() {
-  for (auto& task : schedule_.take_due()) task();
-}
+          kRandomSalt) {}
 
 void MediationSdk::set_has_user_consent(bool consent) {
   calls_.add("set_has_user_consent", {consent ? "true" : "false"});

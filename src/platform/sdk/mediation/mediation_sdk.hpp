@@ -33,7 +33,6 @@ struct MediationAdView {
 class MediationSdk : public core::Service {
  public:
   explicit MediationSdk(core::Engine& engine);
-  ~MediationSdk() override;
   MediationSdk(const MediationSdk&) = delete;
   MediationSdk& operator=(const MediationSdk&) = delete;
 
@@ -117,7 +116,6 @@ class MediationSdk : public core::Service {
     std::string unit;
   };
 
-  void frame_start();
   AdInfo make_ad_info(const std::string& unit, MediationAdFormat format);
   // Decides the outcome of a load and calls `finish` with it once it is due.
   void begin_load(const std::string& unit, std::function<void(LoadOutcome)> finish);
@@ -149,7 +147,6 @@ class MediationSdk : public core::Service {
   CallLog calls_;
   FrameSchedule schedule_;
   AdControl control_;
-  int hook_ = 0;
 
   bool consent_ = false;
   std::string sdk_key_;

@@ -20,12 +20,13 @@ AdValue value_of(double revenue) {
 AdNetworkSdk::AdNetworkSdk(core::Engine& engine)
     : engine_(engine),
       calls_(engine.clock()),
-      schedule_(engine.clock()),
+      schedule_(engine),
       control_(engine.service<SdkSettings>(),
                {static_cast<int>(NetworkErrorCode::NoFill), static_cast<int>(NetworkErrorCode::NetworkError)},
                kRandomSalt),
       link_(std::make_shared<detail::NetworkLink>(detail::NetworkLink{*this})),
       adapters_{{"sitework.network.MobileAds", {AdapterStatus::State::Ready, "Ready", 0}}} {
+  // After the schedule's own hook: what its due tasks deliver goes to the worker in the same step.
   hook_ = engine.add_hook(core::Phase::FrameStart, [this] { frame_start(); });
 }
 
@@ -35,7 +36,6 @@ AdNetworkSdk::~AdNetworkSdk() {
 }
 
 void AdNetworkSdk::frame_start() {
-  for (auto& task : schedule_.take_due()) task();
   if (batch_.empty()) return;
   auto batch = std::move(batch_);
   batch_.clear();

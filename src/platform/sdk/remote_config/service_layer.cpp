@@ -2,14 +2,7 @@
 
 namespace sitework::sdk {
 
-ServiceLayer::ServiceLayer(core::Engine& engine)
-    : engine_(engine), calls_(engine.clock()), schedule_(engine.clock()) {
-  hook_ = engine.add_hook(core::Phase::FrameStart, [this] {
-    for (auto& task : schedule_.take_due()) task();
-  });
-}
-
-ServiceLayer::~ServiceLayer() { engine_.remove_hook(hook_); }
+ServiceLayer::ServiceLayer(core::Engine& engine) : calls_(engine.clock()), schedule_(engine) {}
 
 std::shared_ptr<ServiceInitialization> ServiceLayer::initialize() {
   calls_.add("initialize");

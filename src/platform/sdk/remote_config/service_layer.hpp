@@ -27,7 +27,6 @@ class ServiceInitialization : public core::AsyncOperation {
 class ServiceLayer : public core::Service {
  public:
   explicit ServiceLayer(core::Engine& engine);
-  ~ServiceLayer() override;
   ServiceLayer(const ServiceLayer&) = delete;
   ServiceLayer& operator=(const ServiceLayer&) = delete;
 
@@ -39,10 +38,8 @@ class ServiceLayer : public core::Service {
   const CallLog& calls() const { return calls_; }
 
  private:
-  core::Engine& engine_;
   CallLog calls_;
   FrameSchedule schedule_;
-  int hook_ = 0;
   bool initialized_ = false;
   std::optional<std::string> failure_;
 };
