@@ -38,26 +38,9 @@ void write_line(core::LogLevel level, std::string line) {
 
 RemoteConfigService::RemoteConfigService(core::Engine& engine) : engine_(engine), calls_(engine.clock()) {}
 
-RemoteConfigService::~RemoteConfigService() {
-  for (auto& fetch : fetches_) fetch.cancel->cancel();
-  for (auto& fetch : fetches_)
-    if (fetch.thread.joinable()) fetch.thread.join();
-}
-
 std::filesystem::path RemoteConfigService::cache_file() const {
   const auto& dir = engine_.service<SdkSettings>().data_dir();
   return dir.empty() ? std::filesystem::path() : dir / kCacheFileName;
-}
-
-void RemoteConfigService::reap_finished() {
-  for (auto it = fetches_.begin(); it != fetches_.end();) {
-    if (it->finished.load()) {
-      it->thread.join();
-      it = fetches_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 RemoteConfigService::Answer RemoteConfigService::fall_back(const std::filesystem::path& cache,
@@ -114,7 +97,7 @@ RemoteConfigService::Answer RemoteConfigService::fetch_now(const std::string& ur
 std::shared_ptr<core::AsyncOperation> RemoteConfigService::fetch_configs(
     const nlohmann::json& user_attributes, const nlohmann::json& app_attributes) {
   calls_.add("fetch_configs", {user_attributes.dump(), app_attributes.dump()});
-  reap_finished();
+  fetches_.reap_finished();
   auto operation = std::make_shared<core::AsyncOperation>();
   ++in_flight_;
   const SdkSettings& settings = engine_.service<SdkSettings>();
@@ -137,13 +120,11 @@ std::shared_ptr<core::AsyncOperation> RemoteConfigService::fetch_configs(
     return operation;
   }
 
-  Fetch& fetch = fetches_.emplace_back();
   const std::chrono::milliseconds timeout = settings.remote_config_timeout();
-  fetch.thread = std::thread([this, &fetch, url, timeout, cache, operation] {
-    Answer answer = fetch_now(url, timeout, cache, *fetch.cancel);
+  fetches_.start([this, url, timeout, cache, operation](HttpCancel& cancel) {
+    Answer answer = fetch_now(url, timeout, cache, cancel);
     engine_.main_thread().post(
         [this, answer = std::move(answer), operation]() mutable { finish(std::move(answer), operation); });
-    fetch.finished = true;
   });
   return operation;
 }

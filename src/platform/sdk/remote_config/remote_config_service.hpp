@@ -1,12 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <filesystem>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +14,7 @@
 #include "platform/sdk/call_log.hpp"
 #include "platform/sdk/remote_config/runtime_config.hpp"
 #include "platform/sdk/web/http_get.hpp"
+#include "platform/sdk/web/request_threads.hpp"
 
 namespace sitework::sdk {
 
@@ -38,7 +36,6 @@ class RemoteConfigService : public core::Service {
   static constexpr const char* kCacheFileName = "remote-config-cache.json";
 
   explicit RemoteConfigService(core::Engine& engine);
-  ~RemoteConfigService() override;
   RemoteConfigService(const RemoteConfigService&) = delete;
   RemoteConfigService& operator=(const RemoteConfigService&) = delete;
 
@@ -63,24 +60,17 @@ class RemoteConfigService : public core::Service {
     core::LogLevel level = core::LogLevel::Info;
     std::string line;  // why the values are not remote, if they are not
   };
-  struct Fetch {
-    std::thread thread;
-    std::shared_ptr<HttpCancel> cancel = std::make_shared<HttpCancel>();
-    std::atomic<bool> finished = false;
-  };
-
   Answer fetch_now(const std::string& url, std::chrono::milliseconds timeout,
                    const std::filesystem::path& cache, HttpCancel& cancel);
   static Answer fall_back(const std::filesystem::path& cache, core::LogLevel level, const std::string& why);
   void finish(Answer answer, const std::shared_ptr<core::AsyncOperation>& operation);
-  void reap_finished();
 
   core::Engine& engine_;
   CallLog calls_;
   RuntimeConfig config_;
   int in_flight_ = 0;
   std::mutex cache_mutex_;  // two fetches finishing together must not write the cache at once
-  std::list<Fetch> fetches_;
+  RequestThreads fetches_;  // last: its threads use the members above
 };
 
 }  // namespace sitework::sdk

@@ -13,26 +13,9 @@ std::shared_ptr<core::AsyncOperation> WebRequest::send() {
   return core::Engine::current().service<WebRequests>().send(shared_from_this());
 }
 
-WebRequests::~WebRequests() {
-  for (auto& worker : workers_) worker.cancel->cancel();
-  for (auto& worker : workers_)
-    if (worker.thread.joinable()) worker.thread.join();
-}
-
-void WebRequests::reap_finished() {
-  for (auto it = workers_.begin(); it != workers_.end();) {
-    if (it->finished.load()) {
-      it->thread.join();
-      it = workers_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
 std::shared_ptr<core::AsyncOperation> WebRequests::send(const std::shared_ptr<WebRequest>& request) {
   if (request->operation_) return request->operation_;
-  reap_finished();
+  threads_.reap_finished();
   request->operation_ = std::make_shared<core::AsyncOperation>();
   ++in_flight_;
   if (!engine_.service<SdkSettings>().internet_reachable()) {
@@ -45,12 +28,10 @@ std::shared_ptr<core::AsyncOperation> WebRequests::send(const std::shared_ptr<We
   const std::chrono::milliseconds timeout = request->timeout_seconds_ > 0
                                                 ? std::chrono::milliseconds(request->timeout_seconds_ * 1000)
                                                 : kLongestWait;
-  Worker& worker = workers_.emplace_back();
-  worker.thread = std::thread([this, &worker, request, url = request->url_, timeout] {
-    HttpResult result = http_get(url, timeout, kMaxBody, worker.cancel.get());
+  threads_.start([this, request, url = request->url_, timeout](HttpCancel& cancel) {
+    HttpResult result = http_get(url, timeout, kMaxBody, &cancel);
     engine_.main_thread().post(
         [this, request, result = std::move(result)]() mutable { finish(request, std::move(result)); });
-    worker.finished = true;
   });
   return request->operation_;
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <atomic>
-#include <list>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/core/async_operation.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/sdk/web/http_get.hpp"
+#include "platform/sdk/web/request_threads.hpp"
 
 namespace sitework::sdk {
 
@@ -54,7 +52,6 @@ class WebRequests : public core::Service {
   static constexpr std::size_t kMaxBody = 4 << 20;
 
   explicit WebRequests(core::Engine& engine) : engine_(engine) {}
-  ~WebRequests() override;
   WebRequests(const WebRequests&) = delete;
   WebRequests& operator=(const WebRequests&) = delete;
 
@@ -62,17 +59,11 @@ class WebRequests : public core::Service {
   int in_flight() const { return in_flight_; }
 
  private:
-  struct Worker {
-    std::thread thread;
-    std::shared_ptr<HttpCancel> cancel = std::make_shared<HttpCancel>();
-    std::atomic<bool> finished = false;
-  };
   void finish(const std::shared_ptr<WebRequest>& request, HttpResult result);
-  void reap_finished();
 
   core::Engine& engine_;
   int in_flight_ = 0;
-  std::list<Worker> workers_;
+  RequestThreads threads_;  // last: its threads use the members above
 };
 
 }  // namespace sitework::sdk
