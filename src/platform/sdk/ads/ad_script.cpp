@@ -101,6 +101,19 @@ void AdControl::park(const std::string& unit, std::function<void(LoadOutcome)> r
   parked_[unit].push_back(std::move(resume));
 }
 
+void AdControl::begin_load(const std::string& unit, bool initialized, FrameSchedule& schedule,
+                           std::function<void(LoadOutcome)> finish) {
+  LoadOutcome outcome;
+  if (!initialized) {
+    outcome = LoadOutcome::fail(codes_.not_initialized);
+  } else if (!settings_.internet_reachable()) {
+    outcome = LoadOutcome::fail(codes_.no_network);
+  } else {
+    outcome = take_load(unit);
+  }
+  answer_load(unit, outcome, schedule, std::move(finish));
+}
+
 void AdControl::answer_load(const std::string& unit, LoadOutcome outcome, FrameSchedule& schedule,
                             std::function<void(LoadOutcome)> finish) {
   if (outcome.kind == LoadOutcome::Kind::Pending) {

@@ -42,10 +42,13 @@ enum class ShowAction {
   Click,       // clicks through, comes back, watches to the end
 };
 
-// The codes an SDK answers with when the profile, not a script, decides a load.
+// The SDK's own codes for the loads it answers: those the profile, not a script, decides, and those
+// refused before either is asked.
 struct ProfileCodes {
   int no_fill = 0;
   int network_error = 0;
+  int not_initialized = 0;
+  int no_network = 0;
 };
 
 // Scripts of one ad SDK stand-in, per unit: how each load ends, what the user does on each show,
@@ -73,17 +76,20 @@ class AdControl {
 
   void clear();
 
-  // For the SDKs.
-  LoadOutcome take_load(const std::string& unit);
+  // For the SDKs. A load before the SDK is initialised, or without internet, fails without using up
+  // the unit's script; any other is decided by the script or the profile. Either way `finish` gets
+  // the outcome `load_frames()` steps later, a pending one once `release` has answered it.
+  void begin_load(const std::string& unit, bool initialized, FrameSchedule& schedule,
+                  std::function<void(LoadOutcome)> finish);
   ShowAction take_show(const std::string& unit);
   double take_revenue(const std::string& unit);
-  void park(const std::string& unit, std::function<void(LoadOutcome)> resume);
-  // Answers a load `load_frames()` steps later; a pending outcome waits for `release` first.
-  void answer_load(const std::string& unit, LoadOutcome outcome, FrameSchedule& schedule,
-                   std::function<void(LoadOutcome)> finish);
 
  private:
   double draw();
+  LoadOutcome take_load(const std::string& unit);
+  void park(const std::string& unit, std::function<void(LoadOutcome)> resume);
+  void answer_load(const std::string& unit, LoadOutcome outcome, FrameSchedule& schedule,
+                   std::function<void(LoadOutcome)> finish);
 
   const SdkSettings& settings_;
   ProfileCodes codes_;

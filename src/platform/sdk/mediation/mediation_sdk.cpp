@@ -19,7 +19,9 @@ MediationSdk::MediationSdk(core::Engine& engine)
       schedule_(engine),
       control_(
           engine.service<SdkSettings>(),
-          {static_cast<int>(MediationErrorCode::NoFill), static_cast<int>(MediationErrorCode::NetworkError)},
+          {static_cast<int>(MediationErrorCode::NoFill), static_cast<int>(MediationErrorCode::NetworkError),
+           static_cast<int>(MediationErrorCode::SdkNotInitialized),
+           static_cast<int>(MediationErrorCode::NoNetwork)},
           kRandomSalt) {}
 
 void MediationSdk::set_has_user_consent(bool consent) {
@@ -56,15 +58,7 @@ ErrorInfo MediationSdk::error_for(const LoadOutcome& outcome) {
 }
 
 void MediationSdk::begin_load(const std::string& unit, std::function<void(LoadOutcome)> finish) {
-  LoadOutcome outcome;
-  if (!initialized_) {
-    outcome = LoadOutcome::fail(MediationErrorCode::SdkNotInitialized);
-  } else if (!engine_.service<SdkSettings>().internet_reachable()) {
-    outcome = LoadOutcome::fail(MediationErrorCode::NoNetwork);
-  } else {
-    outcome = control_.take_load(unit);
-  }
-  control_.answer_load(unit, outcome, schedule_, std::move(finish));
+  control_.begin_load(unit, initialized_, schedule_, std::move(finish));
 }
 
 // ---- banners and medium rectangles ----

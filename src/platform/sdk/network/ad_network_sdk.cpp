@@ -22,7 +22,9 @@ AdNetworkSdk::AdNetworkSdk(core::Engine& engine)
       calls_(engine.clock()),
       schedule_(engine),
       control_(engine.service<SdkSettings>(),
-               {static_cast<int>(NetworkErrorCode::NoFill), static_cast<int>(NetworkErrorCode::NetworkError)},
+               {static_cast<int>(NetworkErrorCode::NoFill), static_cast<int>(NetworkErrorCode::NetworkError),
+                static_cast<int>(NetworkErrorCode::NotInitialized),
+                static_cast<int>(NetworkErrorCode::NetworkError)},
                kRandomSalt),
       link_(std::make_shared<detail::NetworkLink>(detail::NetworkLink{*this})),
       adapters_{{"sitework.network.MobileAds", {AdapterStatus::State::Ready, "Ready", 0}}} {
@@ -82,15 +84,7 @@ void AdNetworkSdk::initialize(std::function<void(const InitializationStatus&)> o
 }
 
 void AdNetworkSdk::begin_load(const std::string& unit, std::function<void(LoadOutcome)> finish) {
-  LoadOutcome outcome;
-  if (!initialized_) {
-    outcome = LoadOutcome::fail(NetworkErrorCode::NotInitialized);
-  } else if (!engine_.service<SdkSettings>().internet_reachable()) {
-    outcome = LoadOutcome::fail(NetworkErrorCode::NetworkError);
-  } else {
-    outcome = control_.take_load(unit);
-  }
-  control_.answer_load(unit, outcome, schedule_, std::move(finish));
+  control_.begin_load(unit, initialized_, schedule_, std::move(finish));
 }
 
 template <class Ad>
