@@ -19,10 +19,6 @@ using AM = Ads_Manager;
 // Devices with no more memory than this get no ads of the second network.
 constexpr int kAdsMemoryMb = 1024;
 
-bool internet_reachable() {
-  return app::application().settings().reachability != app::Reachability::NotReachable;
-}
-
 sdk::MediationSdk& mediation() { return core::Engine::current().service<sdk::MediationSdk>(); }
 
 }  // namespace
@@ -229,7 +225,7 @@ void AM::on_mediation_ready(const sdk::SdkConfiguration&) {
   core::log_info("InitSuccess");
   // The placements subscribe to their events whatever the network; only their first loads wait
   // until it can be reached.
-  const bool reachable = internet_reachable();
+  const bool reachable = app::application().internet_reachable();
   const auto rows = mediation_placements();
   unsigned placements = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -242,7 +238,7 @@ void AM::on_mediation_ready(const sdk::SdkConfiguration&) {
 }
 
 core::Routine AM::first_mediation_loads_when_reachable(unsigned placements) {
-  co_await core::wait_until(internet_reachable);
+  co_await core::wait_until([] { return app::application().internet_reachable(); });
   run_first_mediation_loads(placements);
 }
 
@@ -276,7 +272,7 @@ void AM::MediationAdapterConsent(const std::string& AdapterClassname) {
 }
 
 void AM::ShowSmallBanner() {
-  if (!internet_reachable()) return;
+  if (!app::application().internet_reachable()) return;
   if (remote().AdmobBanner) {
     ShowAdmobSmallBanner();
     ShowAdmobSmallBanner2();
@@ -287,7 +283,7 @@ void AM::ShowSmallBanner() {
 }
 
 void AM::ShowMediumBanner() {
-  if (!internet_reachable()) return;
+  if (!app::application().internet_reachable()) return;
   if (remote().AdmobMediumBanner) {
     ShowAdmobMediumBanner();
   } else {
@@ -297,7 +293,7 @@ void AM::ShowMediumBanner() {
 
 // Offline the rectangle stays on screen.
 void AM::HideMediumBanner() {
-  if (!internet_reachable()) return;
+  if (!app::application().internet_reachable()) return;
   if (remote().AdmobMediumBanner) {
     HideAdmobMediumBanner();
   } else {

@@ -17,9 +17,7 @@ using Controller = AdsConsentFirstController;
 
 constexpr float kSplashSeconds = 5.0f;
 
-bool internet_reachable() {
-  return app::application().settings().reachability != app::Reachability::NotReachable;
-}
+bool internet_reachable() { return app::application().internet_reachable(); }
 
 }  // namespace
 

@@ -27,9 +27,7 @@ constexpr const char* kInventoryKey = "InventoryStoredToLoad";
 constexpr const char* kFailCountKey = "onfail";
 constexpr int kFailCountWrap = 4;
 
-bool internet_reachable() {
-  return app::application().settings().reachability != app::Reachability::NotReachable;
-}
+bool internet_reachable() { return app::application().internet_reachable(); }
 }  // namespace
 
 void GameDialogs::bind(core::ClassBuilder<GameDialogs>& c) {

@@ -245,7 +245,7 @@ void Level_Selection::ResetPlaylistProgress() {
 void Level_Selection::ShowRewardedVideoToUnlock() {
   RewardedVideo& ads = RewardedVideo::current();
   if (!ads.ad_manager_present()) return;
-  if (app::application().settings().reachability == app::Reachability::NotReachable) return;
+  if (!app::application().internet_reachable()) return;
   const core::Ref<Level_Selection> self(this);
   ads.ShowRewardedVideo([self] {
     if (self) self->OnVideoWatchedUnlockNext();

@@ -68,8 +68,7 @@ void GameManager::on_create() {
 }
 
 void GameManager::on_start() {
-  if (ad_requests::ad_manager_exists() &&
-      app::application().settings().reachability != app::Reachability::NotReachable) {
+  if (ad_requests::ad_manager_exists() && app::application().internet_reachable()) {
     ad_requests::remove_all_ads();
     ad_requests::hide_medium_banner();
   }

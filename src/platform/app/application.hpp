@@ -38,6 +38,7 @@ class Application : public core::Service {
 
   DeviceSettings& settings() { return settings_; }
   const DeviceSettings& settings() const { return settings_; }
+  bool internet_reachable() const { return settings_.reachability != Reachability::NotReachable; }
 
   // Opens an address: http, https and the store's own scheme only; anything else is refused with
   // a log line. Every opened address is kept, in order.
