@@ -66,7 +66,6 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
   core::Engine& engine = session->engine();
   app::Application& application = engine.service<app::Application>();
   if (options.offline) application.settings().reachability = app::Reachability::NotReachable;
-  application.settings().debug_aids = options.debug_aids;
   auto& sdk = engine.service<sdk::SdkSettings>();
   sdk.set_offline(options.offline);
   sdk.set_remote_config_url(options.remote_config);

@@ -29,7 +29,6 @@ struct DeviceSettings {
   int screen_height = 1080;
   core::DateTime start_utc{2026, 1, 1, 9, 0, 0, 0, core::DateTimeKind::Utc};
   int utc_offset_minutes = 0;
-  bool debug_aids = false;
 };
 
 class Application : public core::Service {
