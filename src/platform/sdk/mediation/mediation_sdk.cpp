@@ -89,7 +89,6 @@ void MediationSdk::create_view(ViewKind kind, const std::string& unit, AdViewPos
   View view;
   view.state.position = position;
   view.generation = next_generation_++;
-  view.loading = true;
   views(kind)[unit] = view;
   const std::uint64_t generation = view.generation;
   const MediationAdFormat format =
@@ -97,7 +96,6 @@ void MediationSdk::create_view(ViewKind kind, const std::string& unit, AdViewPos
   begin_load(unit, [this, kind, unit, generation, format](LoadOutcome outcome) {
     View* now = find_view(kind, unit);
     if (!now || now->generation != generation) return;
-    now->loading = false;
     if (outcome.kind == LoadOutcome::Kind::Fill) {
       now->state.loaded = true;
       now->revenue_paid = false;

@@ -102,7 +102,6 @@ class MediationSdk : public core::Service {
   struct View {
     MediationAdView state;
     std::uint64_t generation = 0;
-    bool loading = false;
     bool revenue_paid = false;
     AdInfo ad;
   };
