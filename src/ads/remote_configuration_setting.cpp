@@ -98,7 +98,6 @@ core::Routine RCS::start_routine_body() {
   }
   auto& remote = engine.service<sdk::RemoteConfigService>();
   remote.fetch_completed.add(this, &RCS::OnRemoteConfigFetched);
-  subscribed_ = true;
   fetch_pending_ = true;
   remote.fetch_configs(nlohmann::json::object(), nlohmann::json::object());  // UserAttributes, AppAttributes
 }
@@ -107,10 +106,8 @@ core::Routine RCS::start_routine_body() {
 // it had from it, and answers for it when its fetch is still under way: a slow server must not
 // leave the whole run without ads.
 void RCS::on_destroy() {
-  if (subscribed_) {
-    if (auto* remote = core::Engine::current().find_service<sdk::RemoteConfigService>())
-      remote->fetch_completed.remove(this, &RCS::OnRemoteConfigFetched);
-  }
+  if (auto* remote = core::Engine::current().find_service<sdk::RemoteConfigService>())
+    remote->fetch_completed.remove(this, &RCS::OnRemoteConfigFetched);
   Ads_Manager* manager = Ads_Manager::instance.get();
   if (!manager) return;
   manager->record_going(*this);

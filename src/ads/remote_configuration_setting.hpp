@@ -39,7 +39,6 @@ class RemoteConfigurationSetting : public core::Component, public RemoteSwitches
   // The manager this record serves: the live one, whatever scene the editor reference came from.
   Ads_Manager* live_manager() const;
 
-  bool subscribed_ = false;
   bool fetch_pending_ = false;
   bool manager_missing_ = false;
 };
