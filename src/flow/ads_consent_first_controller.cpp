@@ -17,8 +17,6 @@ using Controller = AdsConsentFirstController;
 
 constexpr float kSplashSeconds = 5.0f;
 
-bool internet_reachable() { return app::application().internet_reachable(); }
-
 }  // namespace
 
 void Controller::bind(core::ClassBuilder<Controller>& c) {
@@ -82,11 +80,11 @@ void Controller::On_withdraw() { store_consent(0); }
 void Controller::On_consentokMainbutton() { store_consent(1); }
 
 void Controller::PrivacyOpen() {
-  if (internet_reachable()) app::application().open_url(PrivacyLink);
+  if (app::application().internet_reachable()) app::application().open_url(PrivacyLink);
 }
 
 void Controller::MoreApps() {
-  if (internet_reachable()) app::application().open_url(MoreLink);
+  if (app::application().internet_reachable()) app::application().open_url(MoreLink);
 }
 
 void Controller::ShowOpenAd() {}

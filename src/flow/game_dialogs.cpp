@@ -26,8 +26,6 @@ namespace {
 constexpr const char* kInventoryKey = "InventoryStoredToLoad";
 constexpr const char* kFailCountKey = "onfail";
 constexpr int kFailCountWrap = 4;
-
-bool internet_reachable() { return app::application().internet_reachable(); }
 }  // namespace
 
 void GameDialogs::bind(core::ClassBuilder<GameDialogs>& c) {
@@ -98,7 +96,7 @@ void GameDialogs::LoadManualInter() {
 }
 
 void GameDialogs::ShowManualInter() {
-  if (ads_manager_exists() && internet_reachable()) ads_show_max_interstitial();
+  if (ads_manager_exists() && app::application().internet_reachable()) ads_show_max_interstitial();
 }
 
 void GameDialogs::Dia_Success() {

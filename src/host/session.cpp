@@ -51,9 +51,7 @@ std::unique_ptr<Session> Session::open(const std::filesystem::path& content, con
 
   // The SDK stand-ins ask the device whether the internet can be reached.
   auto& sdk = engine.service<sdk::SdkSettings>();
-  sdk.set_reachability([&engine] {
-    return engine.service<app::Application>().settings().reachability != app::Reachability::NotReachable;
-  });
+  sdk.set_reachability([&engine] { return engine.service<app::Application>().internet_reachable(); });
   sdk.set_ad_profile(sdk::AdProfile::Fill, seed);
 
   if (!data_dir.empty()) {
