@@ -48,11 +48,14 @@ struct Entry {
 void BM_BareHeap(benchmark::State& state) {
   std::vector<Target> targets(100);
   std::vector<Entry> heap;
-  const auto later = [](const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; };
+  const auto later = [](const Entry& a, const Entry& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+  };
   std::uint64_t seq = 0;
   for (auto _ : state) {
     for (int i = 0; i < kCalls; ++i) {
-      heap.push_back({(i * 7919) % 1'000'000, seq++, &targets[static_cast<std::size_t>(i % 100)], &Target::Fire});
+      heap.push_back(
+          {(i * 7919) % 1'000'000, seq++, &targets[static_cast<std::size_t>(i % 100)], &Target::Fire});
       std::push_heap(heap.begin(), heap.end(), later);
     }
     while (!heap.empty()) {
@@ -69,6 +72,6 @@ BENCHMARK(BM_BareHeap)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return run_and_print_ratio(argc, argv, "delayed calls, 100000 scheduled and fired", "BM_DelayedCalls", "BM_BareHeap",
-                             1.5);
+  return run_and_print_ratio(argc, argv, "delayed calls, 100000 scheduled and fired", "BM_DelayedCalls",
+                             "BM_BareHeap", 1.5);
 }

@@ -24,7 +24,8 @@ class Idle : public core::Component {
 struct World {
   World() {
     core::register_core_classes();
-    for (int i = 0; i < kComponents; ++i) components.push_back(&core::GameObject::create("Idle").add_component<Idle>());
+    for (int i = 0; i < kComponents; ++i)
+      components.push_back(&core::GameObject::create("Idle").add_component<Idle>());
     engine.step(16'667);
   }
   core::Engine engine;
@@ -52,5 +53,6 @@ BENCHMARK(BM_PlainVirtualLoop);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return run_and_print_ratio(argc, argv, "frame step, 10000 components", "BM_EngineFrame", "BM_PlainVirtualLoop", 1.2);
+  return run_and_print_ratio(argc, argv, "frame step, 10000 components", "BM_EngineFrame",
+                             "BM_PlainVirtualLoop", 1.2);
 }

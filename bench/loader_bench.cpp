@@ -25,7 +25,10 @@ class Marker : public core::Component {
   std::string label;
   core::Ref<core::GameObject> next;
   static void bind(core::ClassBuilder<Marker>& c) {
-    c.field("index", &Marker::index).field("weight", &Marker::weight).field("label", &Marker::label).field("next", &Marker::next);
+    c.field("index", &Marker::index)
+        .field("weight", &Marker::weight)
+        .field("label", &Marker::label)
+        .field("next", &Marker::next);
   }
 };
 
@@ -35,8 +38,10 @@ std::filesystem::path scene_dir() {
     std::filesystem::create_directories(d / "scenes");
     nlohmann::json objects = nlohmann::json::array();
     for (int i = 0; i < kObjects; i += 5) {
-      nlohmann::json group = {{"name", "Group" + std::to_string(i)}, {"id", "g" + std::to_string(i)},
-                              {"position", {i * 0.5, 0, 1}}, {"children", nlohmann::json::array()}};
+      nlohmann::json group = {{"name", "Group" + std::to_string(i)},
+                              {"id", "g" + std::to_string(i)},
+                              {"position", {i * 0.5, 0, 1}},
+                              {"children", nlohmann::json::array()}};
       for (int k = 1; k < 5; ++k) {
         group["children"].push_back(
             {{"name", "Item" + std::to_string(i + k)},
@@ -44,7 +49,9 @@ std::filesystem::path scene_dir() {
              {"components",
               {{{"class", "BenchMarker"},
                 {"fields",
-                 {{"index", i + k}, {"weight", 0.5 * k}, {"label", "item"},
+                 {{"index", i + k},
+                  {"weight", 0.5 * k},
+                  {"label", "item"},
                   {"next", {{"ref", "g" + std::to_string((i + 5) % kObjects)}}}}}}}}});
       }
       objects.push_back(group);

@@ -31,8 +31,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
 };
 
-inline int run_and_print_ratio(int argc, char** argv, const char* label, const char* ours, const char* baseline,
-                               double target) {
+inline int run_and_print_ratio(int argc, char** argv, const char* label, const char* ours,
+                               const char* baseline, double target) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

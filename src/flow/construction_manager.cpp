@@ -329,7 +329,8 @@ void CM::lay_road_works() {
 }
 
 void CM::set_orbit_target(core::GameObject& vehicle) {
-  if (auto* orbit = camera_component<vehicle::OrbitCamera>("OrbitCamera")) orbit->set_target(&vehicle.transform());
+  if (auto* orbit = camera_component<vehicle::OrbitCamera>("OrbitCamera"))
+    orbit->set_target(&vehicle.transform());
 }
 
 void CM::set_controls_mode() {

@@ -18,7 +18,8 @@ class LevelPlaylist : public core::Asset {
   int content_at(int slot) const { return contentOrder[static_cast<std::size_t>(slot)]; }
 
   static void bind(core::ClassBuilder<LevelPlaylist>& c) {
-    c.field("contentOrder", &LevelPlaylist::contentOrder).field("playDirection", &LevelPlaylist::playDirection);
+    c.field("contentOrder", &LevelPlaylist::contentOrder)
+        .field("playDirection", &LevelPlaylist::playDirection);
   }
 };
 

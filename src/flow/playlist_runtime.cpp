@@ -22,9 +22,13 @@ int clamped(int stored, int count) {
 bool usable(const LevelPlaylist* playlist) { return playlist && playlist->count() > 0; }
 }  // namespace
 
-int PlaylistRuntime::GetHighestUnlockedPos(int count) { return clamped(Prefs::get_int(HighestUnlockedKey, 0), count); }
+int PlaylistRuntime::GetHighestUnlockedPos(int count) {
+  return clamped(Prefs::get_int(HighestUnlockedKey, 0), count);
+}
 
-int PlaylistRuntime::GetCurrentPlayingPos(int count) { return clamped(Prefs::get_int(CurrentPlayingKey, 0), count); }
+int PlaylistRuntime::GetCurrentPlayingPos(int count) {
+  return clamped(Prefs::get_int(CurrentPlayingKey, 0), count);
+}
 
 int PlaylistRuntime::GetPlaylistPos(int count) { return GetHighestUnlockedPos(count); }
 
@@ -63,14 +67,18 @@ bool PlaylistRuntime::TryAdvanceIfNew(const LevelPlaylist* playlist, int complet
   if (frontier && correct_content) {
     const int next = std::min(playing + 1, count - 1);
     SetHighestUnlockedPos(next);
-    core::log_info(core::format("[AUTO-SAVE] ✅ NEW level completed! Highest unlocked: {0} → {1}", playing, next));
+    core::log_info(
+        core::format("[AUTO-SAVE] ✅ NEW level completed! Highest unlocked: {0} → {1}", playing, next));
     return true;
   }
-  core::log_info(core::format("[AUTO-SAVE] ⚠️ REPLAY detected. No unlock. (Frontier:{0}, CorrectContent:{1})", frontier,
-                              correct_content));
+  core::log_info(
+      core::format("[AUTO-SAVE] ⚠️ REPLAY detected. No unlock. (Frontier:{0}, CorrectContent:{1})",
+                   frontier, correct_content));
   return false;
 }
 
-bool PlaylistRuntime::in_use(bool use_playlist, const LevelPlaylist* playlist) { return use_playlist && usable(playlist); }
+bool PlaylistRuntime::in_use(bool use_playlist, const LevelPlaylist* playlist) {
+  return use_playlist && usable(playlist);
+}
 
 }  // namespace sitework::game

@@ -6,7 +6,9 @@
 namespace sitework::host {
 
 void DemoTimer::bind(core::ClassBuilder<DemoTimer>& c) {
-  c.field("seconds", &DemoTimer::seconds).field("next_scene", &DemoTimer::next_scene).field("message", &DemoTimer::message);
+  c.field("seconds", &DemoTimer::seconds)
+      .field("next_scene", &DemoTimer::next_scene)
+      .field("message", &DemoTimer::message);
   c.method("Next", &DemoTimer::Next);
 }
 

@@ -27,7 +27,8 @@ void print_component(const core::Component& c, int depth, std::ostream& out) {
   out << std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') << "[" << (info ? info->name() : "?")
       << (c.enabled() ? "" : " disabled") << "]";
   if (info) {
-    for (const core::FieldInfo& f : info->fields()) out << " " << f.name << "=" << field_text(f.type->write(f.in(c)));
+    for (const core::FieldInfo& f : info->fields())
+      out << " " << f.name << "=" << field_text(f.type->write(f.in(c)));
   }
   out << "\n";
 }
@@ -47,8 +48,8 @@ void print_object(const core::GameObject& o, int depth, std::ostream& out) {
 
 }  // namespace
 
-int inspect_command(const std::filesystem::path& content, const std::string& scene_name, std::optional<int> level,
-                    double after_seconds, std::ostream& out, std::ostream& err) {
+int inspect_command(const std::filesystem::path& content, const std::string& scene_name,
+                    std::optional<int> level, double after_seconds, std::ostream& out, std::ostream& err) {
   std::string error;
   std::unique_ptr<Session> session = Session::open(content, {}, 1, error);
   if (!session) {
@@ -73,8 +74,8 @@ int inspect_command(const std::filesystem::path& content, const std::string& sce
     engine.step(pacer.next());
     while (engine.clock().unscaled_us() < core::seconds_to_us(after_seconds)) engine.step(pacer.next());
   }
-  out << fmt::format("scene \"{}\" (build index {}) after {:.2f} s\n", scenes.active_name(), scenes.active_index(),
-                     static_cast<double>(engine.clock().unscaled_us()) / 1e6);
+  out << fmt::format("scene \"{}\" (build index {}) after {:.2f} s\n", scenes.active_name(),
+                     scenes.active_index(), static_cast<double>(engine.clock().unscaled_us()) / 1e6);
   for (core::Scene* s : engine.loaded_scenes()) {
     if (s->roots().empty()) continue;
     if (s == &engine.persistent_scene()) out << "-- kept across loads --\n";

@@ -42,7 +42,8 @@ constexpr double kDefaultSecondsWithGoal = 600.0;
 int run_command(const RunOptions& options, std::ostream& out, std::ostream& err) {
   const std::optional<Goal> goal = parse_goal(options.until);
   if (!goal) {
-    err << fmt::format("sitework run: --until takes success, failure, quit or scene:NAME, not \"{}\"\n", options.until);
+    err << fmt::format("sitework run: --until takes success, failure, quit or scene:NAME, not \"{}\"\n",
+                       options.until);
     return kExitUsage;
   }
   const std::optional<sdk::AdProfile> ad_profile = sdk::parse_ad_profile(options.ads);
@@ -116,7 +117,8 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
   }
 
   const double seconds_limit =
-      options.seconds ? *options.seconds : (goal->kind == Goal::Kind::None ? kDefaultSeconds : kDefaultSecondsWithGoal);
+      options.seconds ? *options.seconds
+                      : (goal->kind == Goal::Kind::None ? kDefaultSeconds : kDefaultSecondsWithGoal);
   const std::int64_t limit_us = core::seconds_to_us(seconds_limit);
   FramePacer pacer(options.fps);
   long long frames = 0;
@@ -136,10 +138,13 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
     return kExitUsage;
   }
   if (goal->kind == Goal::Kind::None || reached || application.quit_requested()) {
-    if (reached) err << fmt::format("sitework run: reached {} after {:.2f} s ({} frames)\n", options.until, elapsed, frames);
+    if (reached)
+      err << fmt::format("sitework run: reached {} after {:.2f} s ({} frames)\n", options.until, elapsed,
+                         frames);
     return kExitDone;
   }
-  err << fmt::format("sitework run: {} not reached within {:.2f} s ({} frames)\n", options.until, elapsed, frames);
+  err << fmt::format("sitework run: {} not reached within {:.2f} s ({} frames)\n", options.until, elapsed,
+                     frames);
   return kExitLimit;
 }
 

@@ -10,22 +10,24 @@
 #include "platform/app/application.hpp"
 #include "platform/render/screen_size.hpp"
 #include "platform/scene/content.hpp"
-#include "platform/sdk/sdk_settings.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/sdk/sdk_settings.hpp"
 #include "platform/storage/file_backend.hpp"
 #include "platform/storage/prefs.hpp"
 
 namespace sitework::host {
 
 std::filesystem::path default_data_dir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "sitework";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "sitework";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "sitework";
   return "sitework-data";
 }
 
-std::unique_ptr<Session> Session::open(const std::filesystem::path& content, const std::filesystem::path& data_dir,
-                                       unsigned long long seed, std::string& error) {
+std::unique_ptr<Session> Session::open(const std::filesystem::path& content,
+                                       const std::filesystem::path& data_dir, unsigned long long seed,
+                                       std::string& error) {
   game::register_all_classes();
   register_host_classes();
   std::unique_ptr<Session> s(new Session());

@@ -15,8 +15,9 @@ namespace sitework::host {
 class Session {
  public:
   // Null, with the reason in `error`, when the content or the data directory cannot be used.
-  static std::unique_ptr<Session> open(const std::filesystem::path& content, const std::filesystem::path& data_dir,
-                                       unsigned long long seed, std::string& error);
+  static std::unique_ptr<Session> open(const std::filesystem::path& content,
+                                       const std::filesystem::path& data_dir, unsigned long long seed,
+                                       std::string& error);
   ~Session();
 
   core::Engine& engine() { return *engine_; }

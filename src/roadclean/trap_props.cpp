@@ -1,12 +1,12 @@
 #include "roadclean/trap_props.hpp"
 
+#include "platform/core/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/force_mode.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/scene/copy.hpp"
 #include "roadclean/audio_manager.hpp"
 #include "roadclean/content_checks.hpp"
-#include "platform/core/engine.hpp"
 
 namespace sitework::roadclean {
 

@@ -23,7 +23,8 @@ class Cli : public ::testing::Test {
     content_.write("scenes/two.json", R"({"objects": [{"name": "Quiet", "active": false}]})");
   }
   std::string args(const std::string& rest) const {
-    return "--content " + content_.root().string() + " " + rest + " --data-dir " + (data_.root() / "data").string();
+    return "--content " + content_.root().string() + " " + rest + " --data-dir " +
+           (data_.root() / "data").string();
   }
   ContentDir content_;
   ContentDir data_;
@@ -48,10 +49,12 @@ TEST_F(Cli, BadUsageAndBadContentExitWithTwo) {
   EXPECT_EQ(run(args("run --seconds 1 --frames 3")).code, 2);
   EXPECT_EQ(run("frobnicate").code, 2);
 
-  content_.write("scenes/two.json", R"({"objects": [{"name": "Broken", "components": [{"class": "Nope"}]}]})");
+  content_.write("scenes/two.json",
+                 R"({"objects": [{"name": "Broken", "components": [{"class": "Nope"}]}]})");
   Result broken = run(args("run --until scene:Two --seconds 5"));
   EXPECT_EQ(broken.code, 2) << broken.output;
-  EXPECT_NE(broken.output.find("scenes/two.json:Broken:components[0]: unknown class \"Nope\""), std::string::npos);
+  EXPECT_NE(broken.output.find("scenes/two.json:Broken:components[0]: unknown class \"Nope\""),
+            std::string::npos);
 }
 
 TEST_F(Cli, UnwritableDataDirectoryIsAClearErrorAtStart) {
@@ -71,7 +74,8 @@ TEST_F(Cli, ValidateNamesEveryFault) {
   EXPECT_NE(r.output.find("scenes/two.json:A:DemoTimer.seconds: expected a number, found a string"),
             std::string::npos)
       << r.output;
-  EXPECT_NE(r.output.find("scenes/two.json:A:DemoTimer.next: DemoTimer has no field \"next\""), std::string::npos);
+  EXPECT_NE(r.output.find("scenes/two.json:A:DemoTimer.next: DemoTimer has no field \"next\""),
+            std::string::npos);
 }
 
 TEST_F(Cli, InspectPrintsTheTree) {

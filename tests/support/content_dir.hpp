@@ -10,7 +10,8 @@ class ContentDir {
  public:
   ContentDir() {
     std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("sitework-content-" + std::to_string(rd()) + std::to_string(rd()));
+    root_ = std::filesystem::temp_directory_path() /
+            ("sitework-content-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(root_);
   }
   ~ContentDir() {

@@ -23,13 +23,15 @@ std::string scheme_of(std::string_view url) {
 }
 
 bool has_control_characters(std::string_view url) {
-  return std::any_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f || c == ' '; });
+  return std::any_of(url.begin(), url.end(),
+                     [](unsigned char c) { return c < 0x20 || c == 0x7f || c == ' '; });
 }
 }  // namespace
 
 bool Application::open_url(std::string_view url) {
   const std::string scheme = scheme_of(url);
-  const bool allowed = scheme == "http" || scheme == "https" || (!scheme.empty() && scheme == settings_.store_scheme);
+  const bool allowed =
+      scheme == "http" || scheme == "https" || (!scheme.empty() && scheme == settings_.store_scheme);
   if (!allowed || has_control_characters(url) || url.size() <= scheme.size() + 1) {
     core::log_warning(fmt::format("Refused to open \"{}\": only http, https and {} addresses are opened", url,
                                   settings_.store_scheme));
@@ -53,8 +55,9 @@ core::DateTime Application::utc_now() const {
 
 core::DateTime Application::local_now() const {
   const core::DateTime utc = utc_now();
-  return core::DateTime::from_ticks((utc + core::TimeSpan::from_minutes(settings_.utc_offset_minutes)).ticks(),
-                                    core::DateTimeKind::Local, settings_.utc_offset_minutes);
+  return core::DateTime::from_ticks(
+      (utc + core::TimeSpan::from_minutes(settings_.utc_offset_minutes)).ticks(), core::DateTimeKind::Local,
+      settings_.utc_offset_minutes);
 }
 
 Application& application() { return core::Engine::current().service<Application>(); }

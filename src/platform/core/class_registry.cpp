@@ -37,7 +37,8 @@ ClassRegistry& ClassRegistry::instance() {
   return registry;
 }
 
-ClassInfo& ClassRegistry::insert(std::string name, ClassKind kind, std::type_index type, const ClassInfo* base) {
+ClassInfo& ClassRegistry::insert(std::string name, ClassKind kind, std::type_index type,
+                                 const ClassInfo* base) {
   if (by_name_.contains(name)) {
     // Content names classes by this name; two of them would make content mean the wrong thing.
     std::fprintf(stderr, "sitework: two classes are registered as \"%s\"\n", name.c_str());

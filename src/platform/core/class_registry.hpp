@@ -129,7 +129,9 @@ class ClassBuilder {
     MethodInfo info;
     info.name = std::move(name);
     info.store(m);
-    info.thunk = [](Object& o, int, const void* member) { (static_cast<T&>(o).*MethodInfo::load<M>(member))(); };
+    info.thunk = [](Object& o, int, const void* member) {
+      (static_cast<T&>(o).*MethodInfo::load<M>(member))();
+    };
     add_method(std::move(info));
     return *this;
   }

@@ -34,7 +34,9 @@ void Component::invoke_repeating(std::string_view method, float delay_seconds, f
 
 void Component::cancel_invoke() { Engine::current().delayed_calls().cancel_all(*this); }
 
-void Component::cancel_invoke(std::string_view method) { Engine::current().delayed_calls().cancel(*this, method); }
+void Component::cancel_invoke(std::string_view method) {
+  Engine::current().delayed_calls().cancel(*this, method);
+}
 
 bool Component::is_invoking() const { return Engine::current().delayed_calls().is_pending(*this); }
 
@@ -55,8 +57,8 @@ const MethodInfo* find_callable(const Component& c, std::string_view method) {
   const ClassInfo* info = c.class_info();
   const MethodInfo* m = info ? info->find_method(method) : nullptr;
   if (!m) {
-    log_warning(fmt::format("{} has no method \"{}\" on object \"{}\"", info ? info->name() : "Component", method,
-                            c.game_object().name()));
+    log_warning(fmt::format("{} has no method \"{}\" on object \"{}\"", info ? info->name() : "Component",
+                            method, c.game_object().name()));
   }
   return m;
 }

@@ -42,7 +42,8 @@ bool DelayedCalls::schedule(Component& component, std::string_view method, std::
                             std::int64_t repeat_us) {
   const MethodInfo* info = lookup(component, method);
   if (!info || info->takes_int) {
-    log_warning(fmt::format("Trying to Invoke method: {}.{} couldn't be called.", class_name(component), method));
+    log_warning(
+        fmt::format("Trying to Invoke method: {}.{} couldn't be called.", class_name(component), method));
     return false;
   }
   PendingName& slot = name_slot(component, info);
@@ -60,8 +61,8 @@ bool DelayedCalls::schedule(Component& component, std::string_view method, std::
   }
   // From inside a physics step (a trigger contact, say) the delay counts from that step's time.
   const std::int64_t now = clock_.now_us();
-  push({now + std::max<std::int64_t>(delay_us, 0), next_seq_++, Ref<Component>(component), info,
-        slot.epoch, repeat});
+  push({now + std::max<std::int64_t>(delay_us, 0), next_seq_++, Ref<Component>(component), info, slot.epoch,
+        repeat});
   return true;
 }
 

@@ -9,7 +9,8 @@ namespace sitework::core {
 std::string describe_object(const Object* object) {
   if (!object) return "null";
   const std::string cls = object->class_info() ? object->class_info()->name() : "Object";
-  if (const auto* c = dynamic_cast<const Component*>(object)) return fmt::format("{} ({})", c->game_object().name(), cls);
+  if (const auto* c = dynamic_cast<const Component*>(object))
+    return fmt::format("{} ({})", c->game_object().name(), cls);
   if (const auto* go = dynamic_cast<const GameObject*>(object)) return go->name();
   return fmt::format("{} ({})", object->name(), cls);
 }
@@ -82,7 +83,8 @@ bool read_floats(const Json& j, ReadContext& ctx, float* out, std::size_t n, con
   }
   for (std::size_t i = 0; i < n; ++i) {
     if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
-      ctx.error(fmt::format("expected {} as a list of {} numbers, element {} is {}", what, n, i, json_kind(j[i])));
+      ctx.error(
+          fmt::format("expected {} as a list of {} numbers, element {} is {}", what, n, i, json_kind(j[i])));
       return false;
     }
     out[i] = j[i].get<float>();
@@ -159,7 +161,9 @@ void FieldTypeImpl<Color>::read(void* v, const Json& j, ReadContext& ctx) const 
       ctx.error("expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + s + "\"");
       return;
     }
-    const auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+    const auto channel = [&](std::size_t at) {
+      return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+    };
     c = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
     return;
   }
@@ -202,7 +206,8 @@ Json write_record(const ClassInfo& info, const void* record) {
 }
 
 void copy_record(const ClassInfo& info, void* dst, const void* src, const CopyContext& ctx) {
-  for (const FieldInfo& f : info.fields()) f.type->copy(f.address(dst), f.address(const_cast<void*>(src)), ctx);
+  for (const FieldInfo& f : info.fields())
+    f.type->copy(f.address(dst), f.address(const_cast<void*>(src)), ctx);
 }
 
 }  // namespace sitework::core

@@ -76,7 +76,8 @@ Component& GameObject::add_component(std::unique_ptr<Component> component) {
   // are empty, so that costs a call and nothing else).
   const ClassInfo* info = ref.class_info();
   const std::uint8_t mask =
-      info ? info->callback_mask() : std::uint8_t(kCallsUpdate | kCallsFixedUpdate | kCallsLateUpdate | kCallsGui);
+      info ? info->callback_mask()
+           : std::uint8_t(kCallsUpdate | kCallsFixedUpdate | kCallsLateUpdate | kCallsGui);
   attach_component(std::move(component), mask);
   return ref;
 }
@@ -169,7 +170,9 @@ std::vector<GameObject*> GameObject::find_all_with_tag(std::string_view tag) {
   Engine* engine = Engine::current_if_any();
   if (!engine) return out;
   for (Scene* scene : engine->loaded_scenes())
-    for (const auto& root : scene->roots()) search_all(*root, [&](GameObject& o) { return o.tag() == tag; }, out);
+    for (const auto& root : scene->roots())
+      search_all(
+          *root, [&](GameObject& o) { return o.tag() == tag; }, out);
   return out;
 }
 

@@ -86,7 +86,9 @@ void Transform::set_position_and_rotation(const Vec3& p, const Quat& q) {
 
 Vec3 Transform::transform_point(const Vec3& p) const { return Vec3(local_to_world() * Vec4(p, 1.0f)); }
 
-Vec3 Transform::inverse_transform_point(const Vec3& p) const { return Vec3(world_to_local() * Vec4(p, 1.0f)); }
+Vec3 Transform::inverse_transform_point(const Vec3& p) const {
+  return Vec3(world_to_local() * Vec4(p, 1.0f));
+}
 
 Vec3 Transform::transform_direction(const Vec3& d) const { return rotation() * d; }
 
@@ -193,7 +195,9 @@ void Transform::set_parent(Transform* new_parent, bool keep_world_pose) {
 
 std::size_t Transform::child_count() const { return game_object().children_.size(); }
 
-Transform& Transform::child(std::size_t index) const { return *game_object().children_.at(index)->transform_; }
+Transform& Transform::child(std::size_t index) const {
+  return *game_object().children_.at(index)->transform_;
+}
 
 Transform* Transform::find(std::string_view path) const {
   GameObject* hit = game_object().find_child(path);

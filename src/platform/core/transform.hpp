@@ -83,7 +83,6 @@ class Transform : public Component {
   void set_lays_out() { lays_out_ = true; }
 
  public:
-
  private:
   // A local write: moves the pose epoch on and remembers it as this transform's last write.
   void mark_written() {

@@ -8,7 +8,8 @@ namespace sitework::physics {
 
 void CenteredCollider::set_center(const core::Vec3& center) {
   if (!core::is_finite(center)) {
-    detail::refuse(*this, class_name(), fmt::format("refused non-finite center {}", detail::format_vec(center)));
+    detail::refuse(*this, class_name(),
+                   fmt::format("refused non-finite center {}", detail::format_vec(center)));
     return;
   }
   center_ = center;

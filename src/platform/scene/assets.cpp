@@ -39,15 +39,17 @@ Asset* Assets::load(std::string_view ref, ContentErrors& errors) {
   const Json* entry = nullptr;
   if (id.empty()) {
     if (!doc->is_object() || !doc->contains("class")) {
-      errors.push_back({file, "", "", doc->is_object() && doc->contains("assets")
-                                          ? "this file holds several assets: refer to one as \"file#id\""
-                                          : "expected an asset as {\"class\": \"Name\", \"fields\": {...}}"});
+      errors.push_back({file, "", "",
+                        doc->is_object() && doc->contains("assets")
+                            ? "this file holds several assets: refer to one as \"file#id\""
+                            : "expected an asset as {\"class\": \"Name\", \"fields\": {...}}"});
       return nullptr;
     }
     entry = &*doc;
   } else {
     if (!doc->is_object() || !doc->contains("assets") || !(*doc)["assets"].is_array()) {
-      errors.push_back({file, id, "", "expected {\"assets\": [{\"id\": ..., \"class\": ..., \"fields\": {...}}]}"});
+      errors.push_back(
+          {file, id, "", "expected {\"assets\": [{\"id\": ..., \"class\": ..., \"fields\": {...}}]}"});
       return nullptr;
     }
     for (const Json& a : (*doc)["assets"]) {

@@ -6,7 +6,8 @@
 
 namespace sitework::scene {
 
-std::optional<BuildList> BuildList::read(const Content& content, ContentErrors& errors, std::string_view file) {
+std::optional<BuildList> BuildList::read(const Content& content, ContentErrors& errors,
+                                         std::string_view file) {
   std::shared_ptr<const Json> doc = content.read(file, errors);
   if (!doc) return std::nullopt;
   const std::string name(file);

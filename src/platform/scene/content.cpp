@@ -2,8 +2,8 @@
 
 #include <fstream>
 #include <mutex>
-#include <unordered_map>
 #include <sstream>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -18,13 +18,15 @@ std::string ContentError::text() const {
 
 std::optional<std::string> Content::check_path(std::string_view path) {
   if (path.empty()) return "empty path";
-  if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos)
+  if (path.front() == '/' || path.find('\\') != std::string_view::npos ||
+      path.find(':') != std::string_view::npos)
     return "a content path must be relative to the content folder, with '/' between parts";
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t end = std::min(path.find('/', start), path.size());
     const std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return "a content path may not contain empty, '.' or '..' parts";
+    if (part.empty() || part == "." || part == "..")
+      return "a content path may not contain empty, '.' or '..' parts";
     start = end + 1;
   }
   return std::nullopt;
@@ -114,7 +116,8 @@ std::shared_ptr<const Json> Content::read(std::string_view path, ContentErrors& 
     // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> the part after ": ".
     const std::size_t colon = what.find(": ");
     if (colon != std::string::npos) what = what.substr(colon + 2);
-    errors.push_back({file, "", "", fmt::format("not valid JSON at line {}, column {}: {}", line, column, what)});
+    errors.push_back(
+        {file, "", "", fmt::format("not valid JSON at line {}, column {}: {}", line, column, what)});
     return nullptr;
   }
 }

@@ -9,7 +9,8 @@ namespace sitework::scene {
 
 void ContentReports::report(ContentError error) {
   const bool seen = std::any_of(errors_.begin(), errors_.end(), [&](const ContentError& e) {
-    return e.file == error.file && e.object == error.object && e.field == error.field && e.message == error.message;
+    return e.file == error.file && e.object == error.object && e.field == error.field &&
+           e.message == error.message;
   });
   if (seen) return;
   core::log_error(error.text());
@@ -31,7 +32,8 @@ void report_content_problem(const core::GameObject& object, std::string field, s
     // Made at run time: the scene's own file is the nearest place to look.
     file = engine.active_scene().name();
     if (auto* manager = engine.find_service<SceneManager>()) {
-      if (const BuildEntry* entry = manager->build_list().at(engine.active_scene().build_index())) file = entry->file;
+      if (const BuildEntry* entry = manager->build_list().at(engine.active_scene().build_index()))
+        file = entry->file;
     }
   }
   engine.service<ContentReports>().report(

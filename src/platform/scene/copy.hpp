@@ -24,8 +24,8 @@ class TreeCopy : public core::CopyContext {
 
 // Copies an object into the active scene (or under a parent) and runs its life cycle there.
 core::GameObject& instantiate(const core::GameObject& original, core::Transform* parent = nullptr);
-core::GameObject& instantiate(const core::GameObject& original, const core::Vec3& position, const core::Quat& rotation,
-                              core::Transform* parent = nullptr);
+core::GameObject& instantiate(const core::GameObject& original, const core::Vec3& position,
+                              const core::Quat& rotation, core::Transform* parent = nullptr);
 template <class T>
 T& instantiate(const T& original_component, const core::Vec3& position, const core::Quat& rotation,
                core::Transform* parent = nullptr) {

@@ -32,8 +32,8 @@ class SceneSession : public ReadSession {
   // `file_roots`: the list is a file's own top level (a scene's, or an included file's).
   void build_list(const Json& list, GameObject* parent, std::vector<std::unique_ptr<GameObject>>* out,
                   const std::string& file, const std::string& parent_path, int depth, bool file_roots);
-  std::unique_ptr<GameObject> build_object(const Json& entry, const std::string& file, const std::string& parent_path,
-                                           int depth);
+  std::unique_ptr<GameObject> build_object(const Json& entry, const std::string& file,
+                                           const std::string& parent_path, int depth);
   void read_pending();
 
   std::vector<std::unique_ptr<GameObject>>* roots_ = nullptr;
@@ -51,8 +51,10 @@ class SceneSession : public ReadSession {
     std::string field_prefix;
   };
 
-  void register_id(const std::string& id, Object* object, const std::string& file, const std::string& object_path);
-  void build_components(const Json& list, GameObject& object, const std::string& file, const std::string& path);
+  void register_id(const std::string& id, Object* object, const std::string& file,
+                   const std::string& object_path);
+  void build_components(const Json& list, GameObject& object, const std::string& file,
+                        const std::string& path);
   void apply_pose(const Json& entry, GameObject& object);
   void apply_sets(const Json& sets, GameObject& instance, const std::string& file, const std::string& path);
   const Json& keep(std::shared_ptr<const Json> doc) {
@@ -74,8 +76,9 @@ std::string join_path(const std::string& parent, const std::string& name) {
 }
 
 bool known_object_key(std::string_view key) {
-  static constexpr std::string_view kKeys[] = {"name",  "id",         "tag",      "active", "position", "rotation",
-                                               "scale", "components", "children", "prefab", "set"};
+  static constexpr std::string_view kKeys[] = {"name",     "id",       "tag",   "active",
+                                               "position", "rotation", "scale", "components",
+                                               "children", "prefab",   "set"};
   for (std::string_view k : kKeys)
     if (k == key) return true;
   return false;
@@ -92,9 +95,9 @@ void SceneSession::register_id(const std::string& id, Object* object, const std:
   id_owner_[object] = file + ":" + object_path;
 }
 
-void SceneSession::build_list(const Json& list, GameObject* parent, std::vector<std::unique_ptr<GameObject>>* out,
-                              const std::string& file, const std::string& parent_path, int depth,
-                              bool file_roots) {
+void SceneSession::build_list(const Json& list, GameObject* parent,
+                              std::vector<std::unique_ptr<GameObject>>* out, const std::string& file,
+                              const std::string& parent_path, int depth, bool file_roots) {
   if (!list.is_array()) {
     at(file, parent_path, "children");
     error("expected a list of objects, found " + core::detail::json_kind(list));
@@ -205,7 +208,8 @@ std::unique_ptr<GameObject> SceneSession::build_object(const Json& entry, const 
   if (entry.contains("components")) build_components(entry["components"], *object, file, path);
   apply_pose(entry, *object);
   if (entry.contains("set")) apply_sets(entry["set"], *object, file, path);
-  if (entry.contains("children")) build_list(entry["children"], object.get(), nullptr, file, path, depth, false);
+  if (entry.contains("children"))
+    build_list(entry["children"], object.get(), nullptr, file, path, depth, false);
   return object;
 }
 
@@ -256,7 +260,8 @@ void SceneSession::build_components(const Json& list, GameObject& object, const 
     const ClassInfo* info = core::ClassRegistry::instance().find(cls);
     if (!info || info->kind() != core::ClassKind::Component) {
       at(file, path, place);
-      error(info ? fmt::format("\"{}\" is not a component class", cls) : fmt::format("unknown class \"{}\"", cls));
+      error(info ? fmt::format("\"{}\" is not a component class", cls)
+                 : fmt::format("unknown class \"{}\"", cls));
       continue;
     }
     if (!info->can_create()) {
@@ -384,30 +389,32 @@ BuiltTree build_tree(core::Engine& engine, std::string_view path, Build build) {
 }  // namespace
 
 BuiltTree Loader::build_scene(std::string_view path) {
-  return build_tree(engine_, path, [](SceneSession& session, const Json& doc, const std::string& file,
-                                      BuiltTree& out) {
-    if (!doc.is_object() || !doc.contains("objects")) {
-      out.errors.push_back({file, "", "", "expected a scene as {\"objects\": [...]}"});
-      return false;
-    }
-    for (const auto& [key, value] : doc.items()) {
-      if (key != "objects") out.errors.push_back({file, "", "", fmt::format("unknown key \"{}\"", key)});
-    }
-    session.build_list(doc["objects"], nullptr, &out.roots, file, "", 0, true);
-    return true;
-  });
+  return build_tree(engine_, path,
+                    [](SceneSession& session, const Json& doc, const std::string& file, BuiltTree& out) {
+                      if (!doc.is_object() || !doc.contains("objects")) {
+                        out.errors.push_back({file, "", "", "expected a scene as {\"objects\": [...]}"});
+                        return false;
+                      }
+                      for (const auto& [key, value] : doc.items()) {
+                        if (key != "objects")
+                          out.errors.push_back({file, "", "", fmt::format("unknown key \"{}\"", key)});
+                      }
+                      session.build_list(doc["objects"], nullptr, &out.roots, file, "", 0, true);
+                      return true;
+                    });
 }
 
 BuiltTree Loader::build_prefab(std::string_view path) {
-  return build_tree(engine_, path, [](SceneSession& session, const Json& doc, const std::string& file,
-                                      BuiltTree& out) {
-    if (!doc.is_object() || !doc.contains("object") || doc.size() != 1) {
-      out.errors.push_back({file, "", "", "expected a prefab as {\"object\": {...}}"});
-      return false;
-    }
-    if (auto root = session.build_object(doc["object"], file, "", 0)) out.roots.push_back(std::move(root));
-    return true;
-  });
+  return build_tree(engine_, path,
+                    [](SceneSession& session, const Json& doc, const std::string& file, BuiltTree& out) {
+                      if (!doc.is_object() || !doc.contains("object") || doc.size() != 1) {
+                        out.errors.push_back({file, "", "", "expected a prefab as {\"object\": {...}}"});
+                        return false;
+                      }
+                      if (auto root = session.build_object(doc["object"], file, "", 0))
+                        out.roots.push_back(std::move(root));
+                      return true;
+                    });
 }
 
 }  // namespace sitework::scene

@@ -68,9 +68,10 @@ Object* ReadSession::pick(Object* found, const std::string& what, const RefTarge
 Object* ReadSession::resolve(const core::Json& value, const RefTarget& target) {
   if (value.is_null()) return nullptr;
   if (!value.is_object() || value.size() != 1 || !value.begin().value().is_string()) {
-    error(fmt::format("expected a reference to a {} ({{\"ref\": ...}}, {{\"asset\": ...}}, {{\"prefab\": ...}} or null), "
-                      "found {}",
-                      target.type_name, core::detail::json_kind(value)));
+    error(fmt::format(
+        "expected a reference to a {} ({{\"ref\": ...}}, {{\"asset\": ...}}, {{\"prefab\": ...}} or null), "
+        "found {}",
+        target.type_name, core::detail::json_kind(value)));
     return nullptr;
   }
   const std::string& key = value.begin().key();

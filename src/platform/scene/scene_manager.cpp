@@ -20,10 +20,11 @@ SceneManager::~SceneManager() {
 int SceneManager::resolve(std::string_view name) const {
   const int index = build_list_.index_of(name);
   if (index < 0)
-    core::log_error(fmt::format(
-        "Scene '{}' couldn't be loaded because it has not been added to the build settings or the AssetBundle has not "
-        "been loaded.",
-        name));
+    core::log_error(
+        fmt::format("Scene '{}' couldn't be loaded because it has not been added to the build settings or "
+                    "the AssetBundle has not "
+                    "been loaded.",
+                    name));
   return index;
 }
 
@@ -70,7 +71,9 @@ void SceneManager::advance_async() {
     if (op->failed_) continue;
     op->elapsed_us_ += dt;
     const double fraction =
-        async_load_us_ <= 0 ? 1.0 : std::min(1.0, static_cast<double>(op->elapsed_us_) / static_cast<double>(async_load_us_));
+        async_load_us_ <= 0
+            ? 1.0
+            : std::min(1.0, static_cast<double>(op->elapsed_us_) / static_cast<double>(async_load_us_));
     op->set_progress(static_cast<float>(0.9 * fraction));
   }
 }
@@ -119,7 +122,9 @@ SceneManager& manager() { return core::Engine::current().service<SceneManager>()
 
 bool load_scene(std::string_view name) { return manager().load(name); }
 bool load_scene(int build_index) { return manager().load(build_index); }
-std::shared_ptr<SceneLoadOperation> load_scene_async(std::string_view name) { return manager().load_async(name); }
+std::shared_ptr<SceneLoadOperation> load_scene_async(std::string_view name) {
+  return manager().load_async(name);
+}
 const std::string& active_scene_name() { return manager().active_name(); }
 int active_scene_index() { return manager().active_index(); }
 void dont_destroy_on_load(core::GameObject& object) { core::Engine::current().keep_across_loads(object); }

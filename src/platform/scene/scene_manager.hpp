@@ -19,7 +19,9 @@ namespace sitework::scene {
 // activation is allowed, and the scene replaces the active one at the end of that frame step.
 class SceneLoadOperation : public core::AsyncOperation {
  public:
-  explicit SceneLoadOperation(int build_index) : build_index_(build_index) { set_allow_scene_activation(true); }
+  explicit SceneLoadOperation(int build_index) : build_index_(build_index) {
+    set_allow_scene_activation(true);
+  }
   int build_index() const { return build_index_; }
 
  private:

@@ -15,7 +15,9 @@ namespace {
 KeyValueStore& store() { return core::Engine::current().service<StoreService>().store(); }
 }  // namespace
 
-std::int32_t Prefs::get_int(std::string_view key, std::int32_t fallback) { return store().get_int(key, fallback); }
+std::int32_t Prefs::get_int(std::string_view key, std::int32_t fallback) {
+  return store().get_int(key, fallback);
+}
 float Prefs::get_float(std::string_view key, float fallback) { return store().get_float(key, fallback); }
 std::string Prefs::get_string(std::string_view key, std::string_view fallback) {
   return store().get_string(key, fallback);

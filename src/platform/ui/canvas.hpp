@@ -4,8 +4,8 @@
 
 #include "platform/core/class_registry.hpp"
 #include "platform/core/component.hpp"
-#include "platform/core/transform.hpp"
 #include "platform/core/field_types.hpp"
+#include "platform/core/transform.hpp"
 
 namespace sitework::ui {
 

@@ -4,9 +4,9 @@
 
 #include "platform/core/class_registry.hpp"
 #include "platform/core/component.hpp"
-#include "platform/core/transform.hpp"
 #include "platform/core/field_types.hpp"
 #include "platform/core/math.hpp"
+#include "platform/core/transform.hpp"
 
 namespace sitework::ui {
 

@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Table, OpenUrl,
                                            UrlCase{"http://example.com", true},
                                            UrlCase{"HTTPS://example.com", true},
                                            UrlCase{"market://details?id=com.sitework.construction", true},
-                                           UrlCase{"file:///etc/passwd", false}, UrlCase{"javascript:alert(1)", false},
+                                           UrlCase{"file:///etc/passwd", false},
+                                           UrlCase{"javascript:alert(1)", false},
                                            UrlCase{"intent://x", false}, UrlCase{"https:", false},
                                            UrlCase{"https://example.com/a b", false}, UrlCase{"", false},
                                            UrlCase{"example.com", false}));
@@ -38,7 +39,7 @@ TEST(Clocks, StartAtTheSetMomentAndMoveWithRealFrameTime) {
   app.settings().start_utc = core::DateTime(2026, 12, 30, 23, 59, 0, 0, core::DateTimeKind::Utc);
   app.settings().utc_offset_minutes = 90;
   engine.clock().set_time_scale(0.0f);  // the clocks do not stop with game time
-  engine.run_frames(3000, 20'000);     // 60 s
+  engine.run_frames(3000, 20'000);      // 60 s
   EXPECT_EQ(app.utc_now().to_iso8601(), "2026-12-31T00:00:00.0000000Z");
   EXPECT_EQ(app.local_now().to_iso8601(), "2026-12-31T01:30:00.0000000+01:30");
 }

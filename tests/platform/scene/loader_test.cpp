@@ -99,7 +99,8 @@ class LoaderTest : public ::testing::Test {
 };
 
 TEST_F(LoaderTest, BuildsObjectsFieldsAndEveryKindOfReference) {
-  dir_.write("assets/tints.json", R"({"assets": [{"id": "red", "class": "LoaderTint", "fields": {"strength": 0.5}}]})");
+  dir_.write("assets/tints.json",
+             R"({"assets": [{"id": "red", "class": "LoaderTint", "fields": {"strength": 0.5}}]})");
   dir_.write("prefabs/crate.json", R"({"object": {"name": "Crate", "id": "crate",
       "components": [{"class": "LoaderProbe", "fields": {"target": {"ref": "crate/Lid"}}}],
       "children": [{"name": "Lid"}]}})");
@@ -183,24 +184,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadContent{"unknown class", R"({"objects": [{"name": "A", "components": [{"class": "Nope"}]}]})",
                    "scenes/bad.json:A:components[0]: unknown class \"Nope\""},
-        BadContent{"unknown field", R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"cnt": 1}}]}]})",
-                   "scenes/bad.json:A:LoaderProbe.cnt: LoaderProbe has no field \"cnt\""},
-        BadContent{"wrong type",
-                   R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "LoaderProbe", "fields": {"count": "x"}}]}]}]})",
-                   "scenes/bad.json:A/B:LoaderProbe.count: expected a whole number, found a string"},
-        BadContent{"unresolved reference",
-                   R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"target": {"ref": "ghost"}}}]}]})",
-                   "scenes/bad.json:A:LoaderProbe.target: the reference \"ghost\" does not resolve"},
-        BadContent{"component missing on the target",
-                   R"({"objects": [{"name": "A", "id": "a", "components": [{"class": "LoaderProbe", "fields": {"partner": {"ref": "b"}}}]}, {"name": "B", "id": "b"}]})",
-                   "scenes/bad.json:A:LoaderProbe.partner: \"b\" has no LoaderProbe"},
-        BadContent{"bad element of a record list",
-                   R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"slots": [{"index": 1}, {"index": 1.5}]}}]}]})",
-                   "scenes/bad.json:A:LoaderProbe.slots[1].index: expected a whole number, found a number"},
-        BadContent{"bad asset", R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/tint.json"}}}]}]})",
-                   "assets/tint.json::LoaderTint.strength: expected a number, found a string"},
-        BadContent{"missing asset file", R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/none.json"}}}]}]})",
-                   "assets/none.json: cannot read the file"},
+        BadContent{
+            "unknown field",
+            R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"cnt": 1}}]}]})",
+            "scenes/bad.json:A:LoaderProbe.cnt: LoaderProbe has no field \"cnt\""},
+        BadContent{
+            "wrong type",
+            R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"class": "LoaderProbe", "fields": {"count": "x"}}]}]}]})",
+            "scenes/bad.json:A/B:LoaderProbe.count: expected a whole number, found a string"},
+        BadContent{
+            "unresolved reference",
+            R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"target": {"ref": "ghost"}}}]}]})",
+            "scenes/bad.json:A:LoaderProbe.target: the reference \"ghost\" does not resolve"},
+        BadContent{
+            "component missing on the target",
+            R"({"objects": [{"name": "A", "id": "a", "components": [{"class": "LoaderProbe", "fields": {"partner": {"ref": "b"}}}]}, {"name": "B", "id": "b"}]})",
+            "scenes/bad.json:A:LoaderProbe.partner: \"b\" has no LoaderProbe"},
+        BadContent{
+            "bad element of a record list",
+            R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"slots": [{"index": 1}, {"index": 1.5}]}}]}]})",
+            "scenes/bad.json:A:LoaderProbe.slots[1].index: expected a whole number, found a number"},
+        BadContent{
+            "bad asset",
+            R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/tint.json"}}}]}]})",
+            "assets/tint.json::LoaderTint.strength: expected a number, found a string"},
+        BadContent{
+            "missing asset file",
+            R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/none.json"}}}]}]})",
+            "assets/none.json: cannot read the file"},
         BadContent{"duplicate id", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
                    "scenes/bad.json:B:id: the id \"x\" is used twice (first by scenes/bad.json:A)"},
         BadContent{"include cycle", R"({"objects": [{"include": "scenes/loop.json"}]})",
@@ -210,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"unknown key", R"({"objects": [{"name": "A", "colour": 1}]})",
                    "scenes/bad.json:A:colour: unknown key \"colour\""},
         BadContent{"not JSON", "{\"objects\": [\n  {\"name\": }\n]}",
-                   "scenes/bad.json: not valid JSON at line 2, column 12: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal"}),
+                   "scenes/bad.json: not valid JSON at line 2, column 12: syntax error while parsing value - "
+                   "unexpected '}'; expected '[', '{', or a literal"}),
     [](const auto& row) {
       std::string name = row.param.what;
       for (char& ch : name)
@@ -254,8 +266,8 @@ class SceneManagerTest : public LoaderTest {
         {"name": "Last", "components": [{"class": "LoaderProbe"}]}]})");
     dir_.write("scenes/b.json", R"({"objects": [{"name": "B", "components": [{"class": "LoaderProbe"}]}]})");
     dir_.write("scenes/broken.json", R"({"objects": [{"name": "X", "components": [{"class": "Nope"}]}]})");
-    manager().set_build_list(BuildList({{"A", "scenes/a.json", 0}, {"B", "scenes/b.json", 0},
-                                        {"Broken", "scenes/broken.json", 0}}));
+    manager().set_build_list(BuildList(
+        {{"A", "scenes/a.json", 0}, {"B", "scenes/b.json", 0}, {"Broken", "scenes/broken.json", 0}}));
   }
   SceneManager& manager() { return engine_.service<SceneManager>(); }
 };
