@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "missions/mission_scene.hpp"
 #include "platform/anim/animator.hpp"
@@ -56,7 +58,25 @@ class MachineScene : public MissionScene {
 
   bool success_panel() { return active(*dialogs().successPanel); }
 
+  // A timeline told in pieces, one per press: each piece starts now, and its first cue gives only
+  // what the press changed (the first piece gives every probe).
+  void watch(std::vector<Probe> probes) { watched_ = std::move(probes); }
+  void follow(std::vector<Cue> cues) {
+    entered_at_ = now();
+    std::vector<Cue> full = cues;
+    if (full.empty() || full.front().at > 0.0) full.insert(full.begin(), Cue{0.0, {}});
+    std::map<std::string, bool> first = so_far_;
+    for (const auto& [name, value] : full.front().set) first[name] = value;
+    full.front().set.assign(first.begin(), first.end());
+    expect_timeline(watched_, full);
+    for (const Cue& cue : full)
+      for (const auto& [name, value] : cue.set) so_far_[name] = value;
+  }
+
  private:
+  std::vector<Probe> watched_;
+  std::map<std::string, bool> so_far_;
+
   static constexpr const char* kMachines = R"({"assets": [
     {"id": "tipper", "class": "AnimatorController", "fields": {"default_state": "Tip", "states": [
       {"name": "Tip", "length": 3}]}},
@@ -65,6 +85,8 @@ class MachineScene : public MissionScene {
     {"id": "tower_crane", "class": "AnimatorController", "fields": {"default_state": "New State", "states": [
       {"name": "New State", "loop": true}, {"name": "TowerCrane", "length": 4}, {"name": "RopeDown", "length": 3},
       {"name": "FinalMove", "length": 6}]}},
+    {"id": "crane_without_rope", "class": "AnimatorController", "fields": {"states": [
+      {"name": "TowerCrane", "length": 4}, {"name": "FinalMove", "length": 6}]}},
     {"id": "mobile_crane", "class": "AnimatorController", "fields": {"default_state": "Still", "states": [
       {"name": "Still", "loop": true}, {"name": "Crane_Level_22", "length": 3}, {"name": "Arm_lower", "length": 3},
       {"name": "Arm_Riase", "length": 3}, {"name": "Arm Rotate", "length": 3.5}, {"name": "BodyStill", "loop": true}]}},
