@@ -44,6 +44,18 @@ core::Routine PipeLift<Step>::Crane_Anim() {
   finish();
 }
 
+template <class Step>
+void PipeLift<Step>::hand_back(const core::Ref<core::GameObject>& camera) {
+  this->set_active(this->need(camera, "Camera"), false);
+  this->set_active(this->need(Crane, "Crane"), false);
+  this->set_active(this->shared(&ConstructionManager::DrivingCamera, "DrivingCamera"), true);
+  this->controls_hand_over(false);
+  const VehicleParts truck = this->vehicle_of(this->need(this->Current_Vehicle, "Current_Vehicle"));
+  this->unfreeze(truck, Freeze::Kinematic);
+  this->controller_back(truck, false);
+  this->mute(truck, false);
+}
+
 template class PipeLift<SandLoading>;
 template class PipeLift<CutSceneStep>;
 
@@ -89,17 +101,10 @@ void ParkingPoint47Level::set_down() {
   set_active(need(Pipes, "Pipes"), true);
 }
 
+// The level setup left the truck held for the cut-scene.
 void ParkingPoint47Level::finish() {
-  set_active(need(Camera, "Camera"), false);
-  set_active(need(Crane, "Crane"), false);
   set_active(dialog_part(&GameDialogs::Objective_Panel, "Objective_Panel"), true);
-  set_active(shared(&ConstructionManager::DrivingCamera, "DrivingCamera"), true);
-  controls_hand_over(false);
-  // The level setup left the truck held; the can-control flag is left as the setup wrote it.
-  const VehicleParts truck = vehicle_of(need(Current_Vehicle, "Current_Vehicle"));
-  unfreeze(truck, Freeze::Kinematic);
-  controller_back(truck, false);
-  mute(truck, false);
+  hand_back(Camera);
 }
 
 void ParkingPoint47Level::on_loaded() { set_active(need(Arrows, "Arrows"), false); }
@@ -163,14 +168,7 @@ void ParkingPointA46Level::set_down() {
 
 // The zone stays disarmed with its step on; the truck drives on with the pipes.
 void ParkingPointA46Level::finish() {
-  set_active(need(Camera, "Camera"), false);
-  set_active(need(Crane, "Crane"), false);
-  set_active(shared(&ConstructionManager::DrivingCamera, "DrivingCamera"), true);
-  controls_hand_over(false);
-  const VehicleParts truck = vehicle_of(need(Current_Vehicle, "Current_Vehicle"));
-  unfreeze(truck, Freeze::Kinematic);
-  controller_back(truck, false);
-  mute(truck, false);
+  hand_back(Camera);
   set_active(need(Next_Parking_Point, "Next_Parking_Point"), true);
 }
 

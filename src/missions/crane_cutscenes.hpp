@@ -22,6 +22,9 @@ class PipeLift : public Step {
 
  protected:
   void check_lift() const;
+  // The cut-scene's camera and the crane away, the driving camera, controls and truck back (its
+  // can-control flag is left as it is).
+  void hand_back(const core::Ref<core::GameObject>& camera);
   // 18 s, behind the black screen: where the pipes go.
   virtual void set_down() = 0;
   // 19 s: what comes back to the player as the black screen goes.

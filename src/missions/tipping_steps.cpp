@@ -90,36 +90,11 @@ void SandTipping::Success() {
 }
 
 void ParkingPoint14Level2ndParking::bind(core::ClassBuilder<ParkingPoint14Level2ndParking>& c) {
-  using P = ParkingPoint14Level2ndParking;
-  c.field("Current_Vehicle", &P::Current_Vehicle)
-      .field("Truck_Button", &P::Truck_Button)
-      .field("Truck_Sand", &P::Truck_Sand)
-      .field("Road_Sand", &P::Road_Sand)
-      .field("Snad_Particles", &P::Snad_Particles)
-      .field("Cam_Rotate", &P::Cam_Rotate)
-      .field("Camera", &P::Camera)
-      .field("Truck_Anim", &P::Truck_Anim)
-      .field("Cube", &P::Cube);
-  c.method("Truck_Control", &P::Truck_Control)
-      .method("Truck_Button_Func", &P::Truck_Button_Func)
-      .method("Truck_Things", &P::Truck_Things)
-      .method("Success", &P::Success);
+  bind_sand(c, true);
 }
 
 void ParkingPoint47Level2ndParking::bind(core::ClassBuilder<ParkingPoint47Level2ndParking>& c) {
-  using P = ParkingPoint47Level2ndParking;
-  c.field("Current_Vehicle", &P::Current_Vehicle)
-      .field("Truck_Sand", &P::Truck_Sand)
-      .field("Road_Sand", &P::Road_Sand)
-      .field("Snad_Particles", &P::Snad_Particles)
-      .field("Cam_Rotate", &P::Cam_Rotate)
-      .field("Camera", &P::Camera)
-      .field("Truck_Anim", &P::Truck_Anim)
-      .field("Cube", &P::Cube);
-  c.method("Truck_Control", &P::Truck_Control)
-      .method("Truck_Button_Func", &P::Truck_Button_Func)
-      .method("Truck_Things", &P::Truck_Things)
-      .method("Success", &P::Success);
+  bind_sand(c, false);
 }
 
 void SnowTipping::check_load() const {
@@ -148,10 +123,7 @@ void ParkingPoint7Level::bind(core::ClassBuilder<ParkingPoint7Level>& c) {
       .field("Truck_Button", &P::Truck_Button)
       .field("Truck_Anim", &P::Truck_Anim)
       .field("Cube", &P::Cube);
-  c.method("Truck_Control", &P::Truck_Control)
-      .method("Truck_Button_Func", &P::Truck_Button_Func)
-      .method("Truck_Things", &P::Truck_Things)
-      .method("Success", &P::Success);
+  bind_timeline(c);
 }
 
 void ParkingPoint45Level::bind(core::ClassBuilder<ParkingPoint45Level>& c) {
@@ -165,10 +137,8 @@ void ParkingPoint45Level::bind(core::ClassBuilder<ParkingPoint45Level>& c) {
       .field("Particles", &P::Particles)
       .field("Truck_Anim", &P::Truck_Anim)
       .field("Cube", &P::Cube);
-  c.method("Truck_Button_Func", &P::Truck_Button_Func)
-      .method("Truck_Things", &P::Truck_Things)
-      .method("Success", &P::Success)
-      .method("Excavator_Sand_On", &P::Excavator_Sand_On)
+  bind_timeline(c, false);
+  c.method("Excavator_Sand_On", &P::Excavator_Sand_On)
       .method("Particle_On", &P::Particle_On)
       .method("Truck_Mud_On", &P::Truck_Mud_On)
       .method("Truck_Sand_On", &P::Truck_Sand_On);
@@ -226,10 +196,7 @@ void ParkingPoint13Level::bind(core::ClassBuilder<ParkingPoint13Level>& c) {
       .field("Camera", &P::Camera)
       .field("Truck_Anim", &P::Truck_Anim)
       .field("Cube", &P::Cube);
-  c.method("Truck_Control", &P::Truck_Control)
-      .method("Truck_Button_Func", &P::Truck_Button_Func)
-      .method("Truck_Things", &P::Truck_Things)
-      .method("Success", &P::Success);
+  bind_timeline(c);
 }
 
 void ParkingPoint13Level::check_load() const {

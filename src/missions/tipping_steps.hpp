@@ -31,6 +31,14 @@ class TruckTipping : public MissionStep {
   virtual core::Routine Truck_Things() = 0;
   virtual void Success() = 0;
 
+  template <class T>
+  static void bind_timeline(core::ClassBuilder<T>& c, bool with_control = true) {
+    if (with_control) c.method("Truck_Control", &T::Truck_Control);
+    c.method("Truck_Button_Func", &T::Truck_Button_Func)
+        .method("Truck_Things", &T::Truck_Things)
+        .method("Success", &T::Success);
+  }
+
  protected:
   // How the tip follows the park: the button shown by "Truck_Control", "Truck_Control" tipping
   // straight away, or "Truck_Button_Func" itself due 1 s after the park.
@@ -55,6 +63,20 @@ class SandTipping : public TruckTipping {
 
   core::Routine Truck_Things() override;
   void Success() override;
+
+  template <class T>
+  static void bind_sand(core::ClassBuilder<T>& c, bool with_button) {
+    c.field("Current_Vehicle", &T::Current_Vehicle);
+    if (with_button) c.field("Truck_Button", &T::Truck_Button);
+    c.field("Truck_Sand", &T::Truck_Sand)
+        .field("Road_Sand", &T::Road_Sand)
+        .field("Snad_Particles", &T::Snad_Particles)
+        .field("Cam_Rotate", &T::Cam_Rotate)
+        .field("Camera", &T::Camera)
+        .field("Truck_Anim", &T::Truck_Anim)
+        .field("Cube", &T::Cube);
+    bind_timeline(c);
+  }
 
  protected:
   const core::Ref<core::GameObject>* own_camera() const override { return &Camera; }

@@ -166,21 +166,23 @@ void TowerCraneChain::Crane_Hook_Move() {
   // dialog. A press then would start a carry with no pillar left, whose chain never comes back to
   // an end, so it does nothing.
   if (done()) return;
-  press(Crane, "Crane", "TowerCrane", Crane_Move_Button, "Crane_Move_Button");
-  if (reveals_at_once()) {
-    reveal(Crane_Rope_Button, "Crane_Rope_Button");
-  } else {
-    invoke("SecondButton", kStepSeconds);
-  }
-  invoke("Audio_False", kStepSeconds);
+  lead_on("TowerCrane", Crane_Move_Button, "Crane_Move_Button", Crane_Rope_Button, "Crane_Rope_Button",
+          "SecondButton");
 }
 
 void TowerCraneChain::Crane_Rope_Lower() {
-  press(Crane, "Crane", "RopeDown", Crane_Rope_Button, "Crane_Rope_Button");
+  lead_on("RopeDown", Crane_Rope_Button, "Crane_Rope_Button", Crane_MoveUp_Button, "Crane_MoveUp_Button",
+          "ThirdButton");
+}
+
+void TowerCraneChain::lead_on(std::string_view state, const core::Ref<core::GameObject>& pressed,
+                              std::string_view pressed_field, const core::Ref<core::GameObject>& next,
+                              std::string_view next_field, std::string_view reveal_call) {
+  press(Crane, "Crane", state, pressed, pressed_field);
   if (reveals_at_once()) {
-    reveal(Crane_MoveUp_Button, "Crane_MoveUp_Button");
+    reveal(next, next_field);
   } else {
-    invoke("ThirdButton", kStepSeconds);
+    invoke(reveal_call, kStepSeconds);
   }
   invoke("Audio_False", kStepSeconds);
 }
@@ -202,27 +204,14 @@ void TowerCraneChain::Success() { success_end(); }
 
 void TowerCraneControl::bind(core::ClassBuilder<TowerCraneControl>& c) {
   using C = TowerCraneControl;
-  c.field("Crane_Move_Button", &C::Crane_Move_Button)
-      .field("Crane_Rope_Button", &C::Crane_Rope_Button)
-      .field("Crane_MoveUp_Button", &C::Crane_MoveUp_Button)
-      .field("Crane", &C::Crane)
-      .field("Crane_Controls", &C::Crane_Controls)
-      .field("Hook", &C::Hook)
-      .field("Black_Screen", &C::Black_Screen)
-      .field("Pillar1", &C::Pillar1)
-      .field("Pillar2", &C::Pillar2)
+  bind_tower(c);
+  c.field("Pillar2", &C::Pillar2)
       .field("Pillar3", &C::Pillar3)
       .field("Pillar4", &C::Pillar4)
       .field("counter", &C::counter);
-  c.method("Crane_Hook_Move", &C::Crane_Hook_Move)
-      .method("Crane_Rope_Lower", &C::Crane_Rope_Lower)
-      .method("Crane_Final_Move", &C::Crane_Final_Move)
-      .method("SecondButton", &C::SecondButton)
+  c.method("SecondButton", &C::SecondButton)
       .method("ThirdButton", &C::ThirdButton)
-      .method("Audio_False", &C::Audio_False)
-      .method("Pillar", &C::Pillar)
-      .method("Anim_Rotate", &C::Anim_Rotate)
-      .method("Success", &C::Success);
+      .method("Anim_Rotate", &C::Anim_Rotate);
 }
 
 void TowerCraneControl::check_pillars() const {
@@ -262,23 +251,7 @@ void TowerCraneControl::Anim_Rotate() {
   show(Black_Screen, "Black_Screen", false);
 }
 
-void TowerCraneControlLevel27::bind(core::ClassBuilder<TowerCraneControlLevel27>& c) {
-  using C = TowerCraneControlLevel27;
-  c.field("Crane_Move_Button", &C::Crane_Move_Button)
-      .field("Crane_Rope_Button", &C::Crane_Rope_Button)
-      .field("Crane_MoveUp_Button", &C::Crane_MoveUp_Button)
-      .field("Crane", &C::Crane)
-      .field("Crane_Controls", &C::Crane_Controls)
-      .field("Hook", &C::Hook)
-      .field("Black_Screen", &C::Black_Screen)
-      .field("Pillar1", &C::Pillar1);
-  c.method("Crane_Hook_Move", &C::Crane_Hook_Move)
-      .method("Crane_Rope_Lower", &C::Crane_Rope_Lower)
-      .method("Crane_Final_Move", &C::Crane_Final_Move)
-      .method("Audio_False", &C::Audio_False)
-      .method("Pillar", &C::Pillar)
-      .method("Success", &C::Success);
-}
+void TowerCraneControlLevel27::bind(core::ClassBuilder<TowerCraneControlLevel27>& c) { bind_tower(c); }
 
 void TowerCraneControlLevel27::check_pillars() const {}
 

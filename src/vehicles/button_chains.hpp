@@ -94,6 +94,25 @@ class TowerCraneChain : public ButtonChain {
   virtual void Pillar() = 0;
   void Success();
 
+  // What both tower cranes expose; the two-pass crane adds its own.
+  template <class T>
+  static void bind_tower(core::ClassBuilder<T>& c) {
+    c.field("Crane_Move_Button", &T::Crane_Move_Button)
+        .field("Crane_Rope_Button", &T::Crane_Rope_Button)
+        .field("Crane_MoveUp_Button", &T::Crane_MoveUp_Button)
+        .field("Crane", &T::Crane)
+        .field("Crane_Controls", &T::Crane_Controls)
+        .field("Hook", &T::Hook)
+        .field("Black_Screen", &T::Black_Screen)
+        .field("Pillar1", &T::Pillar1);
+    c.method("Crane_Hook_Move", &T::Crane_Hook_Move)
+        .method("Crane_Rope_Lower", &T::Crane_Rope_Lower)
+        .method("Crane_Final_Move", &T::Crane_Final_Move)
+        .method("Audio_False", &T::Audio_False)
+        .method("Pillar", &T::Pillar)
+        .method("Success", &T::Success);
+  }
+
  protected:
   // The next button: revealed with the press, or by its own delayed call 3 s later.
   virtual bool reveals_at_once() const = 0;
@@ -110,6 +129,12 @@ class TowerCraneChain : public ButtonChain {
   virtual bool done() const { return false; }
   // The pillars, and any state of the crane beyond the three of the carry.
   virtual void check_pillars() const = 0;
+
+ private:
+  // A press that leads on to the next button, now or by the named delayed call.
+  void lead_on(std::string_view state, const core::Ref<core::GameObject>& pressed,
+               std::string_view pressed_field, const core::Ref<core::GameObject>& next,
+               std::string_view next_field, std::string_view reveal_call);
 };
 
 // Two pillars in two passes; the placed pillars are `Pillar3` and `Pillar4`.

@@ -13,10 +13,6 @@ using core::GameObject;
 
 class CraneCutScenes : public MachineScene {
  protected:
-  CraneCutScenes() { dialogs().Objective_Panel = &thing("Objective_Panel"); }
-
-  bool controls() { return active(*setup().DrivingControls); }
-  bool camera() { return active(*setup().DrivingCamera); }
   bool held() { return kinematic(car()) && !driven(car()) && muted(car()); }
   bool black() { return active(*dialogs().Black_Screen); }
   // The truck as the level setup leaves it before an opening cut-scene.

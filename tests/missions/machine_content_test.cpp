@@ -14,8 +14,6 @@ using core::GameObject;
 
 class MachineContent : public MachineScene {
  protected:
-  MachineContent() { dialogs().Objective_Panel = &thing("Objective_Panel"); }
-
   GameObject& tipper(bool with_sound = true) {
     GameObject& t = animated("Tipper", "tipper", false);
     return with_sound ? sounding(t) : t;

@@ -17,7 +17,10 @@ namespace sitework::game::testing {
 // long sound, and on-screen buttons bound by name to a step's method, as level content binds them.
 class MachineScene : public MissionScene {
  protected:
-  MachineScene() { dir_.write("assets/machines.json", kMachines); }
+  MachineScene() {
+    dir_.write("assets/machines.json", kMachines);
+    dialogs().Objective_Panel = &thing("Objective_Panel");
+  }
 
   core::GameObject& animated(std::string name, std::string_view controller, bool enabled = true,
                              core::Vec3 at = core::Vec3(0.0f)) {
@@ -57,6 +60,8 @@ class MachineScene : public MissionScene {
   }
 
   bool success_panel() { return active(*dialogs().successPanel); }
+  bool controls() { return active(*setup().DrivingControls); }
+  bool camera() { return active(*setup().DrivingCamera); }
 
   // A timeline told in pieces, one per press: each piece starts now, and its first cue gives only
   // what the press changed (the first piece gives every probe).

@@ -13,10 +13,6 @@ using core::GameObject;
 
 class Tipping : public MachineScene {
  protected:
-  Tipping() { dialogs().Objective_Panel = &thing("Objective_Panel"); }
-
-  bool controls() { return active(*setup().DrivingControls); }
-  bool camera() { return active(*setup().DrivingCamera); }
   bool parked() { return active(car()) && kinematic(car()) && !driven(car()) && muted(car()); }
 
   GameObject& tipper_ = sounding(animated("Tipper", "tipper", false));
@@ -40,60 +36,43 @@ TEST_F(Tipping, TheSecondParkingOfLevel14WaitsForThePressThenTipsTheSandOntoTheR
     s.Camera = &own_camera_;
     s.Truck_Anim = tipper_.get_component<anim::Animator>();
   });
-  const std::vector<Probe> probes = {
-      {"parked", [&] { return parked() && at_pose(car(), z.child(0)); }},
-      {"truck", [&] { return active(car()); }},
-      {"zone", [&] { return z.get_component<physics::BoxCollider>()->enabled() || active(z.child(1)); }},
-      {"controls", [&] { return controls(); }},
-      {"camera", [&] { return camera(); }},
-      {"cut-scene camera", [&] { return active(own_camera_); }},
-      {"button", [&] { return active(tip_button); }},
-      {"tip", [&] { return animating(tipper_); }},
-      {"tip sound", [&] { return playing(tipper_); }},
-      {"sand pours", [&] { return in_state(sand_, "Sand 0"); }},
-      {"particles", [&] { return active(particles_); }},
-      {"road sand", [&] { return active(road_sand_); }},
-      {"overview", [&] { return active(overview_); }},
-      {"success dialog", [&] { return success_panel(); }}};
+  watch({{"parked", [&] { return parked() && at_pose(car(), z.child(0)); }},
+         {"truck", [&] { return active(car()); }},
+         {"zone", [&] { return z.get_component<physics::BoxCollider>()->enabled() || active(z.child(1)); }},
+         {"controls", [&] { return controls(); }},
+         {"camera", [&] { return camera(); }},
+         {"cut-scene camera", [&] { return active(own_camera_); }},
+         {"button", [&] { return active(tip_button); }},
+         {"tip", [&] { return animating(tipper_); }},
+         {"tip sound", [&] { return playing(tipper_); }},
+         {"sand pours", [&] { return in_state(sand_, "Sand 0"); }},
+         {"particles", [&] { return active(particles_); }},
+         {"road sand", [&] { return active(road_sand_); }},
+         {"overview", [&] { return active(overview_); }},
+         {"success dialog", [&] { return success_panel(); }}});
   enter(z);
-  expect_timeline(probes, {{0,
-                            {{"parked", true},
-                             {"truck", true},
-                             {"zone", false},
-                             {"controls", false},
-                             {"camera", false},
-                             {"cut-scene camera", true},
-                             {"button", false},
-                             {"tip", false},
-                             {"tip sound", false},
-                             {"sand pours", false},
-                             {"particles", false},
-                             {"road sand", false},
-                             {"overview", false},
-                             {"success dialog", false}}},
-                           {1, {{"button", true}}},
-                           {20, {}}});  // nothing more until the press
+  follow({{0,
+           {{"parked", true},
+            {"truck", true},
+            {"zone", false},
+            {"controls", false},
+            {"camera", false},
+            {"cut-scene camera", true},
+            {"button", false},
+            {"tip", false},
+            {"tip sound", false},
+            {"sand pours", false},
+            {"particles", false},
+            {"road sand", false},
+            {"overview", false},
+            {"success dialog", false}}},
+          {1, {{"button", true}}},
+          {20, {}}});  // nothing more until the press
   press(tip_button);
-  entered_at_ = now();
-  expect_timeline(probes,
-                  {{0,
-                    {{"parked", true},
-                     {"truck", true},
-                     {"zone", false},
-                     {"controls", false},
-                     {"camera", false},
-                     {"cut-scene camera", true},
-                     {"button", false},
-                     {"tip", true},
-                     {"tip sound", true},
-                     {"sand pours", false},
-                     {"particles", false},
-                     {"road sand", false},
-                     {"overview", false},
-                     {"success dialog", false}}},
-                   {3, {{"sand pours", true}, {"particles", true}, {"road sand", true}}},
-                   {11, {{"particles", false}, {"cut-scene camera", false}, {"overview", true}}},
-                   {16, {{"parked", false}, {"truck", false}, {"camera", true}, {"success dialog", true}}}});
+  follow({{0, {{"button", false}, {"tip", true}, {"tip sound", true}}},
+          {3, {{"sand pours", true}, {"particles", true}, {"road sand", true}}},
+          {11, {{"particles", false}, {"cut-scene camera", false}, {"overview", true}}},
+          {16, {{"parked", false}, {"truck", false}, {"camera", true}, {"success dialog", true}}}});
   EXPECT_TRUE(content_errors().empty()) << content_errors().front();
 }
 

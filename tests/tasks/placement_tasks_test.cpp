@@ -42,6 +42,20 @@ class Placement : public MachineScene {
     core::GameObject::create("Marker2", &z.transform());
     return z;
   }
+  void parked_on(ParkedPlacement& s) {
+    s.Truck = &car();
+    s.Cube = &truck_pose_;
+    s.Camera = &camera_;
+    s.Camera_Rotate = &closing_;
+  }
+  StonePlacemant& stones(GameObject& z, GameObject& lying, GameObject& places) {
+    return z.add_component<StonePlacemant>([&](StonePlacemant& s) {
+      s.Stones = &lying;
+      s.StoneTransform = &places;
+      s.Stones_Truck = &load_;
+      parked_on(s);
+    });
+  }
   static bool placed(GameObject& slot) { return slot.get_component<render::MeshRenderer>()->enabled(); }
   static int count_placed(GameObject& slot_parent, GameObject& piece_parent) {
     int n = 0;
@@ -69,24 +83,13 @@ TEST_F(Placement, TheStoneAndPlankTasksPlaceExactlyTheirCountAndEndTheLevel5sAft
     GameObject& z = task_zone(row.task);
     PiecePlacement* task = nullptr;
     if (row.count == 34) {
-      task = &z.add_component<StonePlacemant>([&](StonePlacemant& s) {
-        s.Stones = &lying;
-        s.StoneTransform = &places;
-        s.Stones_Truck = &load_;
-        s.Truck = &car();
-        s.Cube = &truck_pose_;
-        s.Camera = &camera_;
-        s.Camera_Rotate = &closing_;
-      });
+      task = &stones(z, lying, places);
     } else {
       task = &z.add_component<WoodPlacemant>([&](WoodPlacemant& s) {
         s.WoodPlanks = &lying;
         s.WoodTransform = &places;
         s.Woods = &load_;
-        s.Truck = &car();
-        s.Cube = &truck_pose_;
-        s.Camera = &camera_;
-        s.Camera_Rotate = &closing_;
+        parked_on(s);
       });
     }
     step();
@@ -136,15 +139,7 @@ TEST_F(Placement, APieceAlreadyInPlaceStillTakesItsTenthOfASecond) {
   lying.child(0).transform().set_local_position(places.child(0).transform().local_position());
   lying.child(0).transform().set_local_rotation(places.child(0).transform().rotation());
   GameObject& z = task_zone("Stones_Zone");
-  auto& task = z.add_component<StonePlacemant>([&](StonePlacemant& s) {
-    s.Stones = &lying;
-    s.StoneTransform = &places;
-    s.Stones_Truck = &load_;
-    s.Truck = &car();
-    s.Cube = &truck_pose_;
-    s.Camera = &camera_;
-    s.Camera_Rotate = &closing_;
-  });
+  auto& task = stones(z, lying, places);
   enter(z);
   run_to(0.08);
   EXPECT_EQ(task.i, 0);
@@ -235,15 +230,7 @@ TEST_F(Placement, TooFewSlotsAreNamedAndStopTheChainAtTheMissingOne) {
   GameObject& lying = pieces("Stones", 34);
   GameObject& places = slots("StoneTransform", 33);
   GameObject& z = task_zone("Stones_Zone");
-  auto& task = z.add_component<StonePlacemant>([&](StonePlacemant& s) {
-    s.Stones = &lying;
-    s.StoneTransform = &places;
-    s.Stones_Truck = &load_;
-    s.Truck = &car();
-    s.Cube = &truck_pose_;
-    s.Camera = &camera_;
-    s.Camera_Rotate = &closing_;
-  });
+  auto& task = stones(z, lying, places);
   EXPECT_EQ(content_errors(),
             std::vector<std::string>{"scenes/mission.json:Stones_Zone:StonePlacemant.StoneTransform: gives "
                                      "33 slots; the task places 34"});
