@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/physics/rigidbody_constraints.hpp"
 #include "platform/scene/content_reports.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 #include "platform/vehicle/vehicle_scene_manager.hpp"
 
@@ -113,6 +114,50 @@ GameDialogs* MissionStep::dialogs() const {
   GameDialogs* found = GameDialogs::instance.get();
   if (!found) report("GameDialogs", "the scene has no GameDialogs");
   return found;
+}
+
+void MissionStep::check_states(core::GameObject* object, std::string_view field,
+                               std::initializer_list<std::string_view> states) const {
+  auto* animator = part_of<anim::Animator>(object, field, "animation state machine");
+  if (!animator) return;
+  for (std::string_view state : states) {
+    if (!animator->has_state(state))
+      report(field, core::format("{0} has no animation state \"{1}\"", quoted(*object), state));
+  }
+}
+
+void MissionStep::check_button(const core::Ref<core::GameObject>& button, std::string_view field,
+                               std::string_view handler) const {
+  auto* pressable = part_of<ui::Button>(need(button, field), field, "button");
+  if (!pressable) return;
+  for (const ui::ButtonBinding& binding : pressable->bindings()) {
+    if (binding.target == &game_object() && binding.method == handler) return;
+  }
+  report(field, core::format("{0} is not bound to {1}", quoted(*button), field_name(handler)));
+}
+
+core::GameObject* MissionStep::dialog_part(core::Ref<core::GameObject> GameDialogs::*field,
+                                           std::string_view name) const {
+  GameDialogs* found = dialogs();
+  if (!found) return nullptr;
+  if (core::GameObject* part = (found->*field).get()) return part;
+  scene::report_content_problem(found->game_object(), core::format("GameDialogs.{0}", name), "is not set");
+  return nullptr;
+}
+
+VehicleParts MissionStep::park_on_zone(const core::Ref<core::GameObject>& vehicle,
+                                       std::string_view vehicle_field, core::Ref<core::GameObject>& cube,
+                                       core::GameObject* own_camera, bool clear_can_control) {
+  cube = zone_child(0, "Cube");
+  const VehicleParts parts = vehicle_of(need(vehicle, vehicle_field));
+  freeze(parts, Freeze::Kinematic);
+  controller_stop(parts, clear_can_control);
+  disarm();
+  controls_hand_over();
+  if (own_camera) camera_hand_over(own_camera);
+  snap(parts.object, cube.get());
+  mute(parts);
+  return parts;
 }
 
 // --- Blocks.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +110,24 @@ class MissionStep : public core::Component {
   void banner() const;
 
   void report(std::string_view field, std::string message) const;
+
+  // --- Content the step's machines and buttons must carry, for check_content().
+  // The object's animation state machine has each of these states.
+  void check_states(core::GameObject* object, std::string_view field,
+                    std::initializer_list<std::string_view> states) const;
+  // The object is an on-screen button whose press reaches this step's method `handler`.
+  void check_button(const core::Ref<core::GameObject>& button, std::string_view field,
+                    std::string_view handler) const;
+
+  // A screen object the result dialogs hold (`Objective_Panel`, `Black_Screen`).
+  core::GameObject* dialog_part(core::Ref<core::GameObject> GameDialogs::*field, std::string_view name) const;
+
+  // The canonical park, for steps that park the vehicle of their field `vehicle` on their zone:
+  // the pose marker (zone child 0) read into `cube`, kinematic freeze, controller stop, disarm,
+  // controls hand-over (and camera hand-over to `own_camera` when given), snap to `cube`, mute.
+  VehicleParts park_on_zone(const core::Ref<core::GameObject>& vehicle, std::string_view vehicle_field,
+                            core::Ref<core::GameObject>& cube, core::GameObject* own_camera = nullptr,
+                            bool clear_can_control = true);
 
  private:
   void report_missing_part(const core::GameObject& object, std::string_view field,

@@ -1,9 +1,11 @@
 #include "missions/missions_classes.hpp"
 
 #include "missions/cinematics.hpp"
+#include "missions/crane_cutscenes.hpp"
 #include "missions/garage_steps.hpp"
 #include "missions/parking_points.hpp"
 #include "missions/site_triggers.hpp"
+#include "missions/tipping_steps.hpp"
 #include "platform/core/class_registry.hpp"
 
 namespace sitework::game {
@@ -19,6 +21,17 @@ void register_missions_classes() {
   registry.add<Service_Station>("Service_Station");
   registry.add<Garage_Door_Anim>("Garage_Door_Anim");
   registry.add<Bridge_Trigger>("Bridge_Trigger");
+  registry.add<ParkingPoint13Level>("ParkingPoint13Level");
+  registry.add<ParkingPoint14Level1stParking>("ParkingPoint14Level1stParking");
+  registry.add<ParkingPoint14Level2ndParking>("ParkingPoint14Level2ndParking");
+  registry.add<ParkingPoint7Level>("ParkingPoint7Level");
+  registry.add<ParkingPoint45Level>("ParkingPoint45Level");
+  registry.add<ParkingPoint47Level2ndParking>("ParkingPoint47Level2ndParking");
+  registry.add<ParkingPoint47Level>("ParkingPoint47Level");
+  registry.add<ParkingPointA46Level>("ParkingPointA46Level");
+  registry.add<ParkingPointB46Level>("ParkingPointB46Level");
+  registry.add<ParkingPoint43Level>("ParkingPoint43Level");
+  registry.add<ParkingPoint44Level>("ParkingPoint44Level");
 }
 
 }  // namespace sitework::game
