@@ -1,7 +1,9 @@
 #include "missions/missions_classes.hpp"
 
 #include "missions/cinematics.hpp"
+#include "missions/drill_steps.hpp"
 #include "missions/garage_steps.hpp"
+#include "missions/loader_steps.hpp"
 #include "missions/parking_points.hpp"
 #include "missions/site_triggers.hpp"
 #include "platform/core/class_registry.hpp"
@@ -19,6 +21,15 @@ void register_missions_classes() {
   registry.add<Service_Station>("Service_Station");
   registry.add<Garage_Door_Anim>("Garage_Door_Anim");
   registry.add<Bridge_Trigger>("Bridge_Trigger");
+  // Loader-arm, drill and rock steps.
+  registry.add<Level41stParking>("Level41stParking");
+  registry.add<ParkingPoint8Level>("ParkingPoint8Level");
+  registry.add<ParkingPoint9Level>("ParkingPoint9Level");
+  registry.add<ParkingPoint10Level>("ParkingPoint10Level");
+  registry.add<ParkingPoint11Level>("ParkingPoint11Level");
+  registry.add<ParkingPoint12Level>("ParkingPoint12Level");
+  registry.add<ParkingPoint12Level1>("ParkingPoint12Level1");
+  registry.add<Rock_Parent_Transform>("Rock_Parent_Transform");
 }
 
 }  // namespace sitework::game
