@@ -1,11 +1,14 @@
 #include "missions/missions_classes.hpp"
 
 #include "missions/cinematics.hpp"
+#include "missions/delivery_steps.hpp"
 #include "missions/drill_steps.hpp"
 #include "missions/garage_steps.hpp"
 #include "missions/loader_steps.hpp"
 #include "missions/parking_points.hpp"
+#include "missions/roller_steps.hpp"
 #include "missions/site_triggers.hpp"
+#include "missions/truck_side_steps.hpp"
 #include "platform/core/class_registry.hpp"
 
 namespace sitework::game {
@@ -30,6 +33,16 @@ void register_missions_classes() {
   registry.add<ParkingPoint12Level>("ParkingPoint12Level");
   registry.add<ParkingPoint12Level1>("ParkingPoint12Level1");
   registry.add<Rock_Parent_Transform>("Rock_Parent_Transform");
+  // Road-roller, delivery and trash-truck steps.
+  registry.add<ParkingPoint16Level1stParking>("ParkingPoint16Level1stParking");
+  registry.add<ParkingPoint17Level1stParking>("ParkingPoint17Level1stParking");
+  registry.add<ParkingPoint16Level2ndParking>("ParkingPoint16Level2ndParking");
+  registry.add<ParkingPoint18Level2ndParking>("ParkingPoint18Level2ndParking");
+  registry.add<ParkingPoint21LevelParking>("ParkingPoint21LevelParking");
+  registry.add<ParkingPoint22LevelParking>("ParkingPoint22LevelParking");
+  registry.add<parkingpointRoller>("parkingpointRoller");
+  registry.add<TrashTruckManager>("TrashTruckManager");
+  registry.add<TruckLoading>("TruckLoading");
 }
 
 }  // namespace sitework::game
