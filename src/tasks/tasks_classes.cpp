@@ -1,9 +1,13 @@
 #include "tasks/tasks_classes.hpp"
 
 #include "platform/core/class_registry.hpp"
+#include "tasks/big_truck_manager.hpp"
+#include "tasks/debug_aids.hpp"
+#include "tasks/level_effects.hpp"
 #include "tasks/progress_tasks.hpp"
 #include "tasks/spinners.hpp"
 #include "tasks/stone_break_drill.hpp"
+#include "tasks/texture_scrollers.hpp"
 #include "tasks/tirerotate.hpp"
 
 namespace sitework::game {
@@ -18,7 +22,19 @@ void register_tasks_classes() {
   registry.add<StoneBreakDrill>("StoneBreakDrill");
   registry.add<Truck_Cement_Throw>("Truck_Cement_Throw");
   registry.add<WheelLoaderSnow>("WheelLoaderSnow");
+  // Level props, visual effects and developer aids.
   registry.add<Rotator>("Rotator");
+  registry.add<ObjectRotaion>("ObjectRotaion");
+  registry.add<RoadRollerRotation>("RoadRollerRotation");
+  registry.add<Arrow_Offset>("Arrow_Offset");
+  registry.add<Wateroffset>("Wateroffset");
+  registry.add<Big_Truck_Manager>("Big_Truck_Manager");
+  registry.add<Start1>("Start1");
+  registry.add<ExplodeMesh>("ExplodeMesh");
+  registry.add<Reset>("Reset");
+  registry.add<FPSDisplay>("FPSDisplay");
+  registry.add<FreeflightCamera>("FreeflightCamera");
+  registry.add<starFxController>("starFxController");
 }
 
 }  // namespace sitework::game
