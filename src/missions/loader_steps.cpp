@@ -254,8 +254,7 @@ void ParkingPoint12Level1::Rocks_Fall() {
     shape->set_convex(true);
   }
   core::GameObject* carried = first_pass ? need(Rock, "Rock") : need(Next_stone, "Next_stone");
-  if (core::GameObject* truck = need(Truck, "Truck"); carried && truck)
-    carried->transform().set_parent(&truck->transform());
+  attach(carried, need(Truck, "Truck"), "Truck");
   animation_play(need(LoaderArm, "LoaderArm"), "LoaderArm", kLoaderFrontState, false);
   invoke("Loader_Sound", 2.0f);
 }
@@ -308,10 +307,9 @@ void Rock_Parent_Transform::check_content() const {
 
 void Rock_Parent_Transform::on_trigger_enter(physics::Collider& other) {
   if (!fire_test(other)) return;
-  if (core::GameObject* holder = need(Rock_Parent_Transform_Pos, "Rock_Parent_Transform_Pos")) {
-    transform().set_parent(&holder->transform());
-    snap(&game_object(), holder);
-  }
+  core::GameObject* holder = need(Rock_Parent_Transform_Pos, "Rock_Parent_Transform_Pos");
+  attach(&game_object(), holder, "Rock_Parent_Transform_Pos");
+  snap(&game_object(), holder);
   if (auto* body = part_of<physics::Rigidbody>(need(Loader, "Loader"), "Loader", "rigid body"))
     body->set_is_kinematic(true);
   controls_hand_over();

@@ -68,9 +68,7 @@ void TrashTruckManager::Press_Anim_Func() {
 
 // From here on the bags move with the press, at this trash point and every later one.
 void TrashTruckManager::Child_Form() {
-  core::GameObject* bags = need(TrashBagParent, "TrashBagParent");
-  core::GameObject* press = need(Press_Anim, "Press_Anim");
-  if (bags && press) bags->transform().set_parent(&press->transform());
+  attach(need(TrashBagParent, "TrashBagParent"), need(Press_Anim, "Press_Anim"), "Press_Anim");
 }
 
 void TrashTruckManager::Kinematic_False() {

@@ -280,40 +280,24 @@ TEST_F(StepTimeline, TrashTruckManagerEmptiesEachTrashPointIn8s) {
         {"bags", [&] { return active(bags); }},
         {"bags on the press", [&] { return bags.transform().parent() == &press.transform(); }}};
   };
+  std::vector<std::pair<std::string, bool>> arrived = {{"parked", true},    {"point", false},
+                                                       {"container", true}, {"held", true},
+                                                       {"driven", true},    {"truck cam", true},
+                                                       {"flipper", false},  {"press", false},
+                                                       {"bags", false},     {"bags on the press", false}};
+  const Cue released = {8, {{"held", false}, {"truck cam", false}, {"container", false}, {"bags", false}}};
   enter(*points[0]);
   EXPECT_EQ(truck.Transform_Cube.get(), &points[0]->child(1));
-  expect_timeline(probes(*points[0]),
-                  {{0,
-                    {{"parked", true},
-                     {"point", false},
-                     {"container", true},
-                     {"held", true},
-                     {"driven", true},
-                     {"truck cam", true},
-                     {"flipper", false},
-                     {"press", false},
-                     {"bags", false},
-                     {"bags on the press", false}}},
-                   {2, {{"flipper", true}}},
-                   {5, {{"press", true}, {"bags", true}}},
-                   {6.5, {{"bags on the press", true}}},
-                   {8, {{"held", false}, {"truck cam", false}, {"container", false}, {"bags", false}}}});
+  expect_timeline(probes(*points[0]), {{0, arrived},
+                                       {2, {{"flipper", true}}},
+                                       {5, {{"press", true}, {"bags", true}}},
+                                       {6.5, {{"bags on the press", true}}},
+                                       released});
 
+  // The flipper and the press are still on, and the bags come up under the press this time.
+  arrived.insert(arrived.end(), {{"flipper", true}, {"press", true}, {"bags on the press", true}});
   enter(*points[1]);
-  expect_timeline(probes(*points[1]),
-                  {{0,
-                    {{"parked", true},
-                     {"point", false},
-                     {"container", true},
-                     {"held", true},
-                     {"driven", true},
-                     {"truck cam", true},
-                     {"flipper", true},
-                     {"press", true},
-                     {"bags", false},
-                     {"bags on the press", true}}},
-                   {5, {{"bags", true}}},
-                   {8, {{"held", false}, {"truck cam", false}, {"container", false}, {"bags", false}}}});
+  expect_timeline(probes(*points[1]), {{0, arrived}, {5, {{"bags", true}}}, released});
 }
 
 // Only x and z of the loading position are taken: the truck keeps its height on the ground.

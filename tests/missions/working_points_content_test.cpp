@@ -156,6 +156,30 @@ TEST_F(IncompleteWorkingPoints, APropWithTooFewEffectsIsNamedAndSkipsTheMissingO
       1);
 }
 
+// Content that would hang the truck under the rock it carries is named when the rock falls, and the
+// rock stays where it is.
+TEST_F(IncompleteWorkingPoints, ARockThatWouldGoUnderItsOwnPartIsReportedAndStaysPut) {
+  GameObject& carried = thing("Rock");
+  GameObject& truck = thing("Truck");
+  truck.transform().set_parent(&carried.transform());
+  GameObject& z = zone("Rock_Pile", {0, 0, 30});
+  auto& pile = z.add_component<ParkingPoint12Level1>([&](ParkingPoint12Level1& s) {
+    s.Loader = &car();
+    s.Cam = s.Loader_Pos = s.Next_ParkingPoint = s.Next_stone = s.Tranform_Pos =
+        &thing("Somewhere", {}, false);
+    s.LoaderArm = &animated("LoaderArm", "arm", false);
+    s.Digger_Cube = &thing("Digger_Cube");
+    s.Digger_Cube->add_component<physics::BoxCollider>();
+    s.Rock = &carried;
+    s.Truck = &truck;
+  });
+  pile.Rocks_Fall();
+  EXPECT_EQ(content_errors(),
+            std::vector<std::string>{"scenes/mission.json:Rock_Pile:ParkingPoint12Level1.Truck: "
+                                     "\"Rock\" cannot go under \"Truck\", which is part of it"});
+  EXPECT_EQ(carried.transform().parent(), nullptr);
+}
+
 // `sitework validate` names the trash point that gives the truck no pose, though the truck's step
 // sits on the vehicle and the point waits in the level.
 TEST(IncompleteTrashLevel, FailsValidateWithTheFileTheObjectAndTheField) {
