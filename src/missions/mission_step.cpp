@@ -289,6 +289,16 @@ void MissionStep::set_active(core::GameObject* object, bool active) {
   if (object) object->set_active(active);
 }
 
+void MissionStep::attach(core::GameObject* object, core::GameObject* parent, std::string_view field) const {
+  if (!object || !parent) return;
+  if (parent->transform().is_child_of(object->transform())) {
+    report(field, core::format("\"{0}\" cannot go under \"{1}\", which is part of it", object->name(),
+                               parent->name()));
+    return;
+  }
+  object->transform().set_parent(&parent->transform());
+}
+
 void MissionStep::success_end() const {
   if (GameDialogs* found = dialogs()) found->Dia_Success();
 }

@@ -106,6 +106,10 @@ class MissionStep : public core::Component {
   void sound(core::GameObject* object, std::string_view field, bool play = true) const;
   // Buttons shown and hidden, next zones and vehicles handed on, markers switched.
   static void set_active(core::GameObject* object, bool active);
+  // Puts an object under a new parent, keeping where it is in the world; a parent that lies under
+  // the object itself (content pointing two fields at one tree the wrong way round) is reported
+  // against `field` and the object stays where it is.
+  void attach(core::GameObject* object, core::GameObject* parent, std::string_view field) const;
   void success_end() const;
   void banner() const;
 

@@ -2,10 +2,15 @@
 
 #include "missions/cinematics.hpp"
 #include "missions/crane_cutscenes.hpp"
+#include "missions/delivery_steps.hpp"
+#include "missions/drill_steps.hpp"
 #include "missions/garage_steps.hpp"
+#include "missions/loader_steps.hpp"
 #include "missions/parking_points.hpp"
+#include "missions/roller_steps.hpp"
 #include "missions/site_triggers.hpp"
 #include "missions/tipping_steps.hpp"
+#include "missions/truck_side_steps.hpp"
 #include "platform/core/class_registry.hpp"
 
 namespace sitework::game {
@@ -32,6 +37,25 @@ void register_missions_classes() {
   registry.add<ParkingPointB46Level>("ParkingPointB46Level");
   registry.add<ParkingPoint43Level>("ParkingPoint43Level");
   registry.add<ParkingPoint44Level>("ParkingPoint44Level");
+  // Loader-arm, drill and rock steps.
+  registry.add<Level41stParking>("Level41stParking");
+  registry.add<ParkingPoint8Level>("ParkingPoint8Level");
+  registry.add<ParkingPoint9Level>("ParkingPoint9Level");
+  registry.add<ParkingPoint10Level>("ParkingPoint10Level");
+  registry.add<ParkingPoint11Level>("ParkingPoint11Level");
+  registry.add<ParkingPoint12Level>("ParkingPoint12Level");
+  registry.add<ParkingPoint12Level1>("ParkingPoint12Level1");
+  registry.add<Rock_Parent_Transform>("Rock_Parent_Transform");
+  // Road-roller, delivery and trash-truck steps.
+  registry.add<ParkingPoint16Level1stParking>("ParkingPoint16Level1stParking");
+  registry.add<ParkingPoint17Level1stParking>("ParkingPoint17Level1stParking");
+  registry.add<ParkingPoint16Level2ndParking>("ParkingPoint16Level2ndParking");
+  registry.add<ParkingPoint18Level2ndParking>("ParkingPoint18Level2ndParking");
+  registry.add<ParkingPoint21LevelParking>("ParkingPoint21LevelParking");
+  registry.add<ParkingPoint22LevelParking>("ParkingPoint22LevelParking");
+  registry.add<parkingpointRoller>("parkingpointRoller");
+  registry.add<TrashTruckManager>("TrashTruckManager");
+  registry.add<TruckLoading>("TruckLoading");
 }
 
 }  // namespace sitework::game
