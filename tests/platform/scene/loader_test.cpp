@@ -211,13 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{
             "missing asset file",
             R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/none.json"}}}]}]})",
-            "assets/none.json: cannot read the file"},
+            "scenes/bad.json:A:LoaderProbe.tint: cannot read \"assets/none.json\": No such file or "
+            "directory"},
         BadContent{"duplicate id", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
                    "scenes/bad.json:B:id: the id \"x\" is used twice (first by scenes/bad.json:A)"},
         BadContent{"include cycle", R"({"objects": [{"include": "scenes/loop.json"}]})",
                    "scenes/loop.json::include: \"scenes/loop.json\" includes itself"},
-        BadContent{"path outside the content", R"({"objects": [{"include": "../secret.json"}]})",
-                   "../secret.json: a content path may not contain empty, '.' or '..' parts"},
+        BadContent{
+            "path outside the content", R"({"objects": [{"include": "../secret.json"}]})",
+            "scenes/bad.json::include: \"../secret.json\" is not a content path: a content path may not "
+            "contain empty, '.' or '..' parts"},
         BadContent{"unknown key", R"({"objects": [{"name": "A", "colour": 1}]})",
                    "scenes/bad.json:A:colour: unknown key \"colour\""},
         BadContent{"not JSON", "{\"objects\": [\n  {\"name\": }\n]}",
