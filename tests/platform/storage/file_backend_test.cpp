@@ -249,8 +249,8 @@ TEST_F(FileBackendTest, SaveIntoAVanishedDirectoryFailsAndKeepsTheValues) {
   LogCapture capture;
   EXPECT_FALSE(store->save());
   EXPECT_EQ(capture.texts(), std::vector<std::string>{"Could not save stored values to " + prefs().string() +
-                                                      ": cannot create the temporary file " +
-                                                      prefs().string() + ".tmp: No such file or directory"});
+                                                      ": cannot create a temporary file beside " +
+                                                      prefs().string() + ": No such file or directory"});
   EXPECT_EQ(capture.count(LogLevel::Error), 1);
   EXPECT_EQ(store->get_int("coins"), 90);
 
