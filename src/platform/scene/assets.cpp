@@ -74,11 +74,14 @@ Asset* Assets::load(std::string_view ref, ContentErrors& errors, const ContentPl
 
   ReadSession session(*this, /*scene_refs=*/false);
   session.at(file, id, "class");
-  const ClassInfo* info = (*entry)["class"].is_string()
-                              ? core::ClassRegistry::instance().find((*entry)["class"].get<std::string>())
+  // Looked up, not indexed: an entry of a list found by its id need not have a class at all.
+  const auto cls = entry->find("class");
+  const ClassInfo* info = cls != entry->end() && cls->is_string()
+                              ? core::ClassRegistry::instance().find(cls->get<std::string>())
                               : nullptr;
   if (!info || info->kind() != core::ClassKind::Asset || !info->can_create()) {
-    session.error(fmt::format("unknown asset class {}", (*entry)["class"].dump()));
+    session.error(cls == entry->end() ? std::string("the asset names no class")
+                                      : fmt::format("unknown asset class {}", cls->dump()));
     errors.insert(errors.end(), session.errors().begin(), session.errors().end());
     return nullptr;
   }

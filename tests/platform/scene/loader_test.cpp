@@ -170,6 +170,7 @@ class LoaderErrors : public LoaderTest, public ::testing::WithParamInterface<Bad
 TEST_P(LoaderErrors, NameTheFileObjectAndField) {
   dir_.write("assets/tint.json", R"({"class": "LoaderTint", "fields": {"strength": "strong"}})");
   dir_.write("scenes/loop.json", R"({"objects": [{"include": "scenes/loop.json"}]})");
+  dir_.write("assets/list.json", R"({"assets": [{"id": "plain", "fields": {}}]})");
   dir_.write("scenes/bad.json", GetParam().scene);
   core::LogCapture log;
   BuiltTree built = build("scenes/bad.json");
@@ -213,6 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/none.json"}}}]}]})",
             "scenes/bad.json:A:LoaderProbe.tint: cannot read \"assets/none.json\": No such file or "
             "directory"},
+        BadContent{
+            "asset without a class",
+            R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/list.json#plain"}}}]}]})",
+            "assets/list.json:plain:class: the asset names no class"},
         BadContent{"duplicate id", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
                    "scenes/bad.json:B:id: the id \"x\" is used twice (first by scenes/bad.json:A)"},
         BadContent{"include cycle", R"({"objects": [{"include": "scenes/loop.json"}]})",
