@@ -1,0 +1,95 @@
+// Feeds arbitrary content to the loader, as a damaged or hostile content folder could: one input is
+// a scene, a file it may include, a prefab and an asset file, split at lines of "=====". The loader
+// must answer every input with objects or with errors that say where, never crash or hang, and
+// never leave objects behind when it reports errors.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "platform/anim/anim_classes.hpp"
+#include "platform/audio/audio_classes.hpp"
+#include "platform/camera/camera_classes.hpp"
+#include "platform/character/character_classes.hpp"
+#include "platform/core/core_classes.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/input/input_classes.hpp"
+#include "platform/physics/physics_classes.hpp"
+#include "platform/render/render_classes.hpp"
+#include "platform/scene/content.hpp"
+#include "platform/scene/loader.hpp"
+#include "platform/ui/ui_classes.hpp"
+#include "platform/vehicle/vehicle_classes.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace sitework;
+
+constexpr std::string_view kSeparator = "\n=====\n";
+constexpr const char* kFiles[] = {"scenes/main.json", "scenes/part.json", "prefabs/thing.json",
+                                  "assets/stuff.json"};
+
+[[noreturn]] void fail(const char* what) {
+  std::fputs(what, stderr);
+  std::fputc('\n', stderr);
+  std::abort();
+}
+
+const fs::path& content_root() {
+  static const fs::path root = [] {
+    fs::path dir = fs::temp_directory_path() / ("sitework-content-fuzz-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    fs::create_directories(dir / "prefabs");
+    fs::create_directories(dir / "assets");
+    core::register_core_classes();
+    render::register_render_classes();
+    ui::register_ui_classes();
+    anim::register_anim_classes();
+    audio::register_audio_classes();
+    camera::register_camera_classes();
+    physics::register_physics_classes();
+    input::register_input_classes();
+    vehicle::register_vehicle_classes();
+    character::register_character_classes();
+    std::atexit([] {
+      std::error_code ignored;
+      fs::remove_all(content_root(), ignored);
+    });
+    return dir;
+  }();
+  return root;
+}
+
+void check(const scene::BuiltTree& built) {
+  if (!built.ok() && !built.roots.empty()) fail("objects were left although the load reported errors");
+  for (const scene::ContentError& error : built.errors) {
+    if (error.message.empty()) fail("an error without a message");
+    if (error.file.empty()) fail("an error that names no file");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const fs::path& root = content_root();
+  std::string_view rest(reinterpret_cast<const char*>(data), size);
+  for (const char* file : kFiles) {
+    const std::size_t cut = rest.find(kSeparator);
+    std::ofstream(root / file, std::ios::binary | std::ios::trunc) << rest.substr(0, cut);
+    rest = cut == std::string_view::npos ? std::string_view() : rest.substr(cut + kSeparator.size());
+  }
+
+  scene::Content::forget_parsed_files();
+  core::Engine engine;
+  engine.service<scene::Content>().set_root(root);
+  check(scene::Loader(engine).build_scene(kFiles[0]));
+  check(scene::Loader(engine).build_prefab(kFiles[2]));
+  return 0;
+}
