@@ -13,19 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/anim/anim_classes.hpp"
-#include "platform/audio/audio_classes.hpp"
-#include "platform/camera/camera_classes.hpp"
-#include "platform/character/character_classes.hpp"
-#include "platform/core/core_classes.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/input/input_classes.hpp"
-#include "platform/physics/physics_classes.hpp"
-#include "platform/render/render_classes.hpp"
+#include "platform/registration.hpp"
 #include "platform/scene/content.hpp"
 #include "platform/scene/loader.hpp"
-#include "platform/ui/ui_classes.hpp"
-#include "platform/vehicle/vehicle_classes.hpp"
 
 namespace {
 
@@ -48,16 +39,7 @@ const fs::path& content_root() {
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "prefabs");
     fs::create_directories(dir / "assets");
-    core::register_core_classes();
-    render::register_render_classes();
-    ui::register_ui_classes();
-    anim::register_anim_classes();
-    audio::register_audio_classes();
-    camera::register_camera_classes();
-    physics::register_physics_classes();
-    input::register_input_classes();
-    vehicle::register_vehicle_classes();
-    character::register_character_classes();
+    register_platform_classes();
     std::atexit([] {
       std::error_code ignored;
       fs::remove_all(content_root(), ignored);
