@@ -101,9 +101,8 @@ std::vector<Hostile> rows() {
        {{Plant::File, kOne, scene(R"({"name": "Parent", "children": [{"include": "scenes/nope.json"}]})")}},
        kValidate,
        2,
-       "scenes/one.json:Parent:include: cannot read \"scenes/nope.json\": No such file or directory (looked "
-       "in "
-       "{content}/scenes/nope.json)"},
+       "scenes/one.json:Parent:include: cannot read \"scenes/nope.json\": No such file or directory "
+       "(looked in {content}/scenes/nope.json)"},
       {"a link out of the content folder",
        {{Plant::File, kOne, scene(R"({"include": "scenes/link.json"})")},
         {Plant::Link, "content/scenes/link.json", "{root}/victim.txt"}},
