@@ -2,8 +2,10 @@
 // a scene, a file it may include, a prefab and an asset file, split at lines of "=====". The loader
 // must answer every input with objects or with errors that say where, never crash or hang, and
 // never leave objects behind when it reports errors.
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -33,17 +35,28 @@ constexpr const char* kFiles[] = {"scenes/main.json", "scenes/part.json", "prefa
   std::abort();
 }
 
+constexpr std::string_view kFolderPrefix = "sitework-content-fuzz-";
+
+// libFuzzer ends a run without the process's exit handlers, so each run removes the folders of runs
+// that have ended (their process is gone) instead of its own.
+void remove_folders_of_ended_runs() {
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(kFolderPrefix)) continue;
+    const pid_t pid = static_cast<pid_t>(std::atol(name.c_str() + kFolderPrefix.size()));
+    if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) fs::remove_all(entry.path(), ec);
+  }
+}
+
 const fs::path& content_root() {
   static const fs::path root = [] {
-    fs::path dir = fs::temp_directory_path() / ("sitework-content-fuzz-" + std::to_string(::getpid()));
+    remove_folders_of_ended_runs();
+    fs::path dir = fs::temp_directory_path() / (std::string(kFolderPrefix) + std::to_string(::getpid()));
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "prefabs");
     fs::create_directories(dir / "assets");
     register_platform_classes();
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(content_root(), ignored);
-    });
     return dir;
   }();
   return root;
