@@ -33,9 +33,9 @@ class Content : public core::Service {
   // Null, with an error, when the path is not allowed, the file cannot be read or it is not JSON.
   // A file that cannot be opened is reported at `from` when given (the place naming it), otherwise
   // under its own name; a file that is not JSON is reported under its own name with the line.
-  // Comments are allowed. Only regular files inside the content folder are read, whatever links on
-  // the way say. A file is parsed once per process and shared while it stays as it was on disk: the
-  // gameplay scene is loaded again for every level played.
+  // Comments are allowed. Only regular files are read, and only inside the content folder: a link
+  // is followed while it stays inside. A file is parsed once per process and shared while it stays
+  // as it was on disk: the gameplay scene is loaded again for every level played.
   std::shared_ptr<const Json> read(std::string_view path, ContentErrors& errors,
                                    const ContentPlace* from = nullptr) const;
 
