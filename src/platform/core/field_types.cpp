@@ -1,6 +1,7 @@
 #include "platform/core/field_types.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -54,7 +55,9 @@ bool read_int(const Json& j, ReadContext& ctx, long long& out, long long lo, lon
   }
   if (j.is_number_float()) {
     const double d = j.get<double>();
-    if (std::floor(d) == d && d >= static_cast<double>(lo) && d <= static_cast<double>(hi)) {
+    // `hi + 1.0` rather than `hi`: the largest long long rounds up to 2^63 as a double, and 2^63
+    // itself does not fit.
+    if (std::floor(d) == d && d >= static_cast<double>(lo) && d < static_cast<double>(hi) + 1.0) {
       out = static_cast<long long>(d);
       return true;
     }
@@ -76,6 +79,17 @@ bool read_float(const Json& j, ReadContext& ctx, double& out) {
   return true;
 }
 
+bool read_float(const Json& j, ReadContext& ctx, float& out) {
+  double wide = 0;
+  if (!read_float(j, ctx, wide)) return false;
+  if (std::abs(wide) > static_cast<double>(std::numeric_limits<float>::max())) {
+    ctx.error(fmt::format("the number {} is beyond the range of a float (about 3.4e38)", wide));
+    return false;
+  }
+  out = static_cast<float>(wide);
+  return true;
+}
+
 bool read_floats(const Json& j, ReadContext& ctx, float* out, std::size_t n, const char* what) {
   if (!j.is_array() || j.size() != n) {
     ctx.error(fmt::format("expected {} as a list of {} numbers, found {}", what, n, json_kind(j)));
@@ -87,7 +101,10 @@ bool read_floats(const Json& j, ReadContext& ctx, float* out, std::size_t n, con
           fmt::format("expected {} as a list of {} numbers, element {} is {}", what, n, i, json_kind(j[i])));
       return false;
     }
-    out[i] = j[i].get<float>();
+    ctx.push_path("[" + std::to_string(i) + "]");
+    const bool fits = read_float(j[i], ctx, out[i]);
+    ctx.pop_path();
+    if (!fits) return false;
   }
   return true;
 }
@@ -134,8 +151,14 @@ void FieldTypeImpl<Quat>::read(void* v, const Json& j, ReadContext& ctx) const {
     float f[4];
     if (detail::read_floats(j, ctx, f, 4, "a quaternion")) {
       const Quat q(f[3], f[0], f[1], f[2]);
-      if (glm::length(q) < 1e-6f) {
+      const float length = glm::length(q);
+      if (length < 1e-6f) {
         ctx.error("a quaternion of length zero is not a rotation");
+        return;
+      }
+      // Its length overflows: normalised, it would be no rotation at all.
+      if (!std::isfinite(length)) {
+        ctx.error("a quaternion this long is not a rotation");
         return;
       }
       *static_cast<Quat*>(v) = glm::normalize(q);

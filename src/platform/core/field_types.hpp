@@ -62,6 +62,8 @@ namespace detail {
 bool read_bool(const Json& j, ReadContext& ctx, bool& out);
 bool read_int(const Json& j, ReadContext& ctx, long long& out, long long lo, long long hi);
 bool read_float(const Json& j, ReadContext& ctx, double& out);
+// A number a float can hold: beyond its range, narrowing is undefined and the value is refused.
+bool read_float(const Json& j, ReadContext& ctx, float& out);
 bool read_floats(const Json& j, ReadContext& ctx, float* out, std::size_t n, const char* what);
 std::string json_kind(const Json& j);
 }  // namespace detail
@@ -110,8 +112,8 @@ template <class F>
 struct FieldTypeImpl<F, std::enable_if_t<std::is_floating_point_v<F>>> : ValueFieldType<F> {
   std::string name() const override { return "float"; }
   void read(void* v, const Json& j, ReadContext& ctx) const override {
-    double out = 0;
-    if (detail::read_float(j, ctx, out)) *static_cast<F*>(v) = static_cast<F>(out);
+    F out = 0;
+    if (detail::read_float(j, ctx, out)) *static_cast<F*>(v) = out;
   }
   Json write(const void* v) const override { return *static_cast<const F*>(v); }
 };

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_text.hpp"
+
 namespace sitework::input {
 
 namespace {
@@ -47,12 +49,6 @@ std::vector<int> entry_lines(std::string_view text) {
   return lines;
 }
 
-int line_of_offset(std::string_view text, std::size_t offset) {
-  int line = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) line += text[i] == '\n';
-  return line;
-}
-
 class EntryReader {
  public:
   EntryReader(const Json& entry, std::size_t index, int line, std::string& error)
@@ -75,6 +71,9 @@ class EntryReader {
         for (const auto& [axis, held] : value.items()) {
           double v = 0;
           if (!number(held, v)) return fail(fmt::format("axis \"{}\" must be held at a number", axis));
+          // Axes are floats; narrowing a number beyond their range is undefined.
+          if (std::abs(v) > std::numeric_limits<float>::max())
+            return fail(fmt::format("axis \"{}\" is held at {}, beyond the range of a float", axis, v));
           out.hold.insert_or_assign(axis, static_cast<float>(v));
         }
       } else if (field == "keys" || field == "press") {
@@ -144,15 +143,13 @@ std::optional<InputScript> read_entries(const Json& entries, const std::vector<i
 }  // namespace
 
 std::optional<InputScript> parse_input_script(std::string_view text, std::string& error) {
-  Json doc;
-  try {
-    doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    if (const auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-    error = fmt::format("line {}: {}", line_of_offset(text, e.byte > 0 ? e.byte - 1 : 0), what);
+  core::JsonTextError bad;
+  std::optional<Json> parsed = core::parse_json_text(text, /*comments=*/true, bad);
+  if (!parsed) {
+    error = fmt::format("line {}, column {}: {}", bad.line, bad.column, bad.message);
     return std::nullopt;
   }
+  const Json& doc = *parsed;
   if (!doc.is_object() || !doc.contains("input")) {
     error = "line 1: a script is an object with an \"input\" list";
     return std::nullopt;
@@ -163,7 +160,7 @@ std::optional<InputScript> parse_input_script(std::string_view text, std::string
       return std::nullopt;
     }
   }
-  return read_entries(doc["input"], entry_lines(text), error);
+  return read_entries(doc.at("input"), entry_lines(text), error);
 }
 
 std::optional<InputScript> load_input_script(const std::string& path, std::string& error) {

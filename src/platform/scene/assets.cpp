@@ -16,13 +16,20 @@ using core::Json;
 Assets::~Assets() = default;
 
 namespace {
+// Reported where the last link of the chain is named, or else at the file it names.
+ContentError too_deep(const ContentPlace* from, const ContentPlace& target) {
+  const ContentPlace& at = from ? *from : target;
+  return {at.file, at.object, at.field,
+          fmt::format("prefabs and assets refer to further ones more than {} deep", Assets::kMaxLoadDepth)};
+}
+
 std::string stem_of(std::string_view file) {
   std::string_view name = file.substr(file.rfind('/') + 1);
   return std::string(name.substr(0, name.find('.')));
 }
 }  // namespace
 
-Asset* Assets::load(std::string_view ref, ContentErrors& errors) {
+Asset* Assets::load(std::string_view ref, ContentErrors& errors, const ContentPlace* from) {
   const std::string key(ref);
   if (auto it = assets_.find(key); it != assets_.end()) return it->second.get();
 
@@ -33,7 +40,11 @@ Asset* Assets::load(std::string_view ref, ContentErrors& errors) {
     errors.push_back({file, id, "", "the asset refers back to itself"});
     return nullptr;
   }
-  std::shared_ptr<const Json> doc = engine_.service<Content>().read(file, errors);
+  if (loading_.size() >= kMaxLoadDepth) {
+    errors.push_back(too_deep(from, {file, id, ""}));
+    return nullptr;
+  }
+  std::shared_ptr<const Json> doc = engine_.service<Content>().read(file, errors, from);
   if (!doc) return nullptr;
 
   const Json* entry = nullptr;
@@ -63,11 +74,14 @@ Asset* Assets::load(std::string_view ref, ContentErrors& errors) {
 
   ReadSession session(*this, /*scene_refs=*/false);
   session.at(file, id, "class");
-  const ClassInfo* info = (*entry)["class"].is_string()
-                              ? core::ClassRegistry::instance().find((*entry)["class"].get<std::string>())
+  // Looked up, not indexed: an entry of a list found by its id need not have a class at all.
+  const auto cls = entry->find("class");
+  const ClassInfo* info = cls != entry->end() && cls->is_string()
+                              ? core::ClassRegistry::instance().find(cls->get<std::string>())
                               : nullptr;
   if (!info || info->kind() != core::ClassKind::Asset || !info->can_create()) {
-    session.error(fmt::format("unknown asset class {}", (*entry)["class"].dump()));
+    session.error(cls == entry->end() ? std::string("the asset names no class")
+                                      : fmt::format("unknown asset class {}", cls->dump()));
     errors.insert(errors.end(), session.errors().begin(), session.errors().end());
     return nullptr;
   }
@@ -116,15 +130,19 @@ Asset* Assets::load(std::string_view ref, ContentErrors& errors) {
   return raw;
 }
 
-core::GameObject* Assets::prefab(std::string_view path, ContentErrors& errors) {
+core::GameObject* Assets::prefab(std::string_view path, ContentErrors& errors, const ContentPlace* from) {
   const std::string key(path);
   if (auto it = prefabs_.find(key); it != prefabs_.end()) return it->second.get();
   if (loading_.contains(key)) {
     errors.push_back({key, "", "", "the prefab contains itself"});
     return nullptr;
   }
+  if (loading_.size() >= kMaxLoadDepth) {
+    errors.push_back(too_deep(from, {key, "", ""}));
+    return nullptr;
+  }
   loading_.insert(key);
-  BuiltTree built = Loader(engine_).build_prefab(path);
+  BuiltTree built = Loader(engine_).build_prefab(path, from);
   loading_.erase(key);
   if (!built.ok()) {
     errors.insert(errors.end(), built.errors.begin(), built.errors.end());

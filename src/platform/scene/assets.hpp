@@ -19,11 +19,16 @@ class Assets : public core::Service {
   explicit Assets(core::Engine& engine) : engine_(engine) {}
   ~Assets() override;
 
+  // Prefabs and assets that refer to further prefabs and assets are loaded inside one another; a
+  // chain is bounded, since each link is a nested load.
+  static constexpr std::size_t kMaxLoadDepth = 32;
+
   // "assets/file.json" (a file holding one asset) or "assets/file.json#id" (one of several).
-  // Null, with errors added, when it cannot be loaded.
-  core::Asset* load(std::string_view ref, ContentErrors& errors);
+  // Null, with errors added, when it cannot be loaded. `from`: where the content refers to it, so
+  // that a file that cannot be opened is reported there.
+  core::Asset* load(std::string_view ref, ContentErrors& errors, const ContentPlace* from = nullptr);
   // The template object of a prefab file; detached, never active.
-  core::GameObject* prefab(std::string_view path, ContentErrors& errors);
+  core::GameObject* prefab(std::string_view path, ContentErrors& errors, const ContentPlace* from = nullptr);
 
  private:
   core::Engine& engine_;

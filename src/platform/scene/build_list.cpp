@@ -28,11 +28,16 @@ std::optional<BuildList> BuildList::read(const Content& content, ContentErrors& 
     }
     BuildEntry e{s["name"].get<std::string>(), s["file"].get<std::string>(), 0};
     if (s.contains("variants")) {
-      if (!s["variants"].is_number_integer() || s["variants"].get<int>() < 0) {
-        errors.push_back({name, e.name, "variants", "expected a whole number of variants, 0 or more"});
+      const Json& variants = s["variants"];
+      // Bounded: `sitework validate` loads the scene once per variant.
+      if (!variants.is_number_integer() || variants.get<std::int64_t>() < 0 ||
+          variants.get<std::int64_t>() > BuildEntry::kMaxVariants) {
+        errors.push_back(
+            {name, e.name, "variants",
+             fmt::format("expected a whole number of variants from 0 to {}", BuildEntry::kMaxVariants)});
         continue;
       }
-      e.variants = s["variants"].get<int>();
+      e.variants = variants.get<int>();
     }
     for (const BuildEntry& other : entries) {
       if (other.name == e.name) errors.push_back({name, e.name, "name", "the scene is listed twice"});

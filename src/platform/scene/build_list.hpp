@@ -13,6 +13,8 @@ class Content;
 
 // The scenes of the game by build index, as content/build.json lists them.
 struct BuildEntry {
+  static constexpr int kMaxVariants = 1000;
+
   std::string name;
   std::string file;
   // How many variants `sitework validate` loads the scene in (the gameplay scene's levels); 0: one.

@@ -1,11 +1,12 @@
 #include "platform/scene/content.hpp"
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <unordered_map>
 
 #include <fmt/format.h>
+
+#include "platform/core/json_text.hpp"
+#include "platform/core/regular_file.hpp"
 
 namespace sitework::scene {
 
@@ -68,58 +69,77 @@ ParsedFiles& parsed_files() {
   return files;
 }
 
-// Line and column of a byte offset, for parse errors people can find.
-std::pair<std::size_t, std::size_t> line_and_column(const std::string& text, std::size_t offset) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
+// Content files may be links, but only to files inside the content folder: a link out of it would
+// let content read (and print the start of) any file of the machine.
+std::optional<std::filesystem::path> inside_root(const std::filesystem::path& real_root,
+                                                 const std::filesystem::path& full, std::string& why) {
+  std::error_code ec;
+  std::filesystem::path real = std::filesystem::canonical(full, ec);
+  if (ec) {
+    why = ec.message();
+    return std::nullopt;
   }
-  return {line, column};
+  const std::filesystem::path relative = real.lexically_relative(real_root);
+  if (relative.empty() || *relative.begin() == "..") {
+    why = "it leads outside the content folder";
+    return std::nullopt;
+  }
+  return real;
 }
 }  // namespace
 
-std::shared_ptr<const Json> Content::read(std::string_view path, ContentErrors& errors) const {
+std::shared_ptr<const Json> Content::read(std::string_view path, ContentErrors& errors,
+                                          const ContentPlace* from) const {
   const std::string file(path);
-  if (auto why = check_path(path)) {
-    errors.push_back({file, "", "", *why});
+  const auto cannot_open = [&](const std::string& reason) -> std::shared_ptr<const Json> {
+    if (from) {
+      errors.push_back(
+          {from->file, from->object, from->field, fmt::format("cannot read \"{}\": {}", file, reason)});
+    } else {
+      errors.push_back({file, "", "", "cannot read the file: " + reason});
+    }
+    return nullptr;
+  };
+  if (auto refused = check_path(path)) {
+    if (from) {
+      errors.push_back({from->file, from->object, from->field,
+                        fmt::format("\"{}\" is not a content path: {}", file, *refused)});
+    } else {
+      errors.push_back({file, "", "", *refused});
+    }
     return nullptr;
   }
   const std::filesystem::path full = root_ / file;
+  std::error_code root_error;
+  if (real_root_.empty()) real_root_ = std::filesystem::canonical(root_, root_error);
+  if (root_error)
+    return cannot_open(
+        fmt::format("the content folder {} cannot be opened: {}", root_.string(), root_error.message()));
+  std::string outside;
+  const std::optional<std::filesystem::path> real = inside_root(real_root_, full, outside);
+  if (!real) return cannot_open(fmt::format("{} (looked in {})", outside, full.string()));
+
   std::error_code ec;
-  const auto written = std::filesystem::last_write_time(full, ec);
-  const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(full, ec);
-  const std::string key = full.lexically_normal().string();
+  const auto written = std::filesystem::last_write_time(*real, ec);
+  const std::uintmax_t size = ec ? 0 : std::filesystem::file_size(*real, ec);
+  const std::string key = real->string();
   if (!ec) {
     if (auto doc = parsed_files().find(key, written, size)) return doc;
   }
-  std::ifstream in(full, std::ios::binary);
-  if (!in) {
-    errors.push_back({file, "", "", fmt::format("cannot read the file (looked in {})", full.string())});
+  core::FileReadError read_error;
+  const std::optional<std::string> text = core::read_regular_file(*real, read_error, kMaxFileBytes, true);
+  if (!text) return cannot_open(fmt::format("{} (looked in {})", read_error.reason, full.string()));
+  core::JsonTextError json_error;
+  std::optional<Json> parsed = core::parse_json_text(*text, /*comments=*/true, json_error);
+  if (!parsed) {
+    errors.push_back({file, "", "",
+                      fmt::format("not valid JSON at line {}, column {}: {}", json_error.line,
+                                  json_error.column, json_error.message)});
     return nullptr;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string text = buffer.str();
-  try {
-    auto doc = std::make_shared<const Json>(Json::parse(text, nullptr, true, true));
-    if (!ec) parsed_files().keep(key, {written, size, doc});
-    return doc;
-  } catch (const Json::parse_error& e) {
-    const auto [line, column] = line_and_column(text, e.byte == 0 ? 0 : e.byte - 1);
-    std::string what = e.what();
-    // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." -> the part after ": ".
-    const std::size_t colon = what.find(": ");
-    if (colon != std::string::npos) what = what.substr(colon + 2);
-    errors.push_back(
-        {file, "", "", fmt::format("not valid JSON at line {}, column {}: {}", line, column, what)});
-    return nullptr;
-  }
+  auto doc = std::make_shared<const Json>(std::move(*parsed));
+  if (!ec) parsed_files().keep(key, {written, size, doc});
+  return doc;
 }
 
 void Content::forget_parsed_files() { parsed_files().clear(); }

@@ -18,4 +18,12 @@ struct ContentError {
 
 using ContentErrors = std::vector<ContentError>;
 
+// The place in the content that names another file (an include, a prefab, an asset reference): a
+// file that cannot be opened is reported there, since that is where it has to be mended.
+struct ContentPlace {
+  std::string file;
+  std::string object;
+  std::string field;
+};
+
 }  // namespace sitework::scene

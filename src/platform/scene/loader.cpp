@@ -22,6 +22,17 @@ using core::Object;
 namespace {
 
 constexpr int kMaxIncludeDepth = 16;
+// Objects inside objects, counted across includes and prefab instances. Far above the game's own
+// trees; a bound, because building, copying and the life-cycle calls walk a tree by recursion.
+constexpr int kMaxObjectDepth = 100;
+
+// How many objects deep the tree below (and with) `object` goes.
+int tree_height(const GameObject& object) {
+  int below = 0;
+  for (std::size_t i = 0; i < object.child_count(); ++i)
+    below = std::max(below, tree_height(object.child(i)));
+  return below + 1;
+}
 
 class SceneSession : public ReadSession {
  public:
@@ -29,11 +40,13 @@ class SceneSession : public ReadSession {
       : ReadSession(assets, /*scene_refs=*/true), engine_(engine), content_(content) {}
 
   // Builds the objects of a list into `out` (top level) or under `parent`.
+  // `includes`: how many includes deep the list is; `level`: how many objects are above its own.
   // `file_roots`: the list is a file's own top level (a scene's, or an included file's).
   void build_list(const Json& list, GameObject* parent, std::vector<std::unique_ptr<GameObject>>* out,
-                  const std::string& file, const std::string& parent_path, int depth, bool file_roots);
+                  const std::string& file, const std::string& parent_path, int includes, int level,
+                  bool file_roots);
   std::unique_ptr<GameObject> build_object(const Json& entry, const std::string& file,
-                                           const std::string& parent_path, int depth);
+                                           const std::string& parent_path, int includes, int level);
   void read_pending();
 
   std::vector<std::unique_ptr<GameObject>>* roots_ = nullptr;
@@ -97,7 +110,7 @@ void SceneSession::register_id(const std::string& id, Object* object, const std:
 
 void SceneSession::build_list(const Json& list, GameObject* parent,
                               std::vector<std::unique_ptr<GameObject>>* out, const std::string& file,
-                              const std::string& parent_path, int depth, bool file_roots) {
+                              const std::string& parent_path, int includes, int level, bool file_roots) {
   if (!list.is_array()) {
     at(file, parent_path, "children");
     error("expected a list of objects, found " + core::detail::json_kind(list));
@@ -115,12 +128,17 @@ void SceneSession::build_list(const Json& list, GameObject* parent,
         continue;
       }
       const std::string included = entry["include"].get<std::string>();
-      if (depth >= kMaxIncludeDepth ||
-          std::find(include_stack_.begin(), include_stack_.end(), included) != include_stack_.end()) {
+      if (std::find(include_stack_.begin(), include_stack_.end(), included) != include_stack_.end()) {
         error(fmt::format("\"{}\" includes itself", included));
         continue;
       }
-      std::shared_ptr<const Json> doc = content_.read(included, errors_);
+      if (includes >= kMaxIncludeDepth) {
+        error(fmt::format("\"{}\" is included more than {} files deep", included, kMaxIncludeDepth));
+        continue;
+      }
+      // A missing or refused file is reported here, where the include that names it can be mended.
+      const ContentPlace here{file, parent_path, "include"};
+      std::shared_ptr<const Json> doc = content_.read(included, errors_, &here);
       if (!doc) continue;
       const Json& kept = keep(std::move(doc));
       if (!kept.is_object() || !kept.contains("objects")) {
@@ -128,11 +146,11 @@ void SceneSession::build_list(const Json& list, GameObject* parent,
         continue;
       }
       include_stack_.push_back(included);
-      build_list(kept["objects"], parent, out, included, parent_path, depth + 1, true);
+      build_list(kept["objects"], parent, out, included, parent_path, includes + 1, level, true);
       include_stack_.pop_back();
       continue;
     }
-    std::unique_ptr<GameObject> built = build_object(entry, file, parent_path, depth);
+    std::unique_ptr<GameObject> built = build_object(entry, file, parent_path, includes, level);
     if (!built) continue;
     // The first objects of each file carry its name, for faults found later at run time.
     if (file_roots) engine_.service<ContentSources>().note(*built, file);
@@ -145,7 +163,8 @@ void SceneSession::build_list(const Json& list, GameObject* parent,
 }
 
 std::unique_ptr<GameObject> SceneSession::build_object(const Json& entry, const std::string& file,
-                                                       const std::string& parent_path, int depth) {
+                                                       const std::string& parent_path, int includes,
+                                                       int level) {
   if (!entry.is_object()) {
     at(file, parent_path, "");
     error("expected an object, found " + core::detail::json_kind(entry));
@@ -176,8 +195,13 @@ std::unique_ptr<GameObject> SceneSession::build_object(const Json& entry, const 
       error("expected the prefab's path as a string");
       return nullptr;
     }
-    GameObject* tmpl = assets_.prefab(entry["prefab"].get<std::string>(), errors_);
+    const ContentPlace here{file, path, "prefab"};
+    GameObject* tmpl = assets_.prefab(entry["prefab"].get<std::string>(), errors_, &here);
     if (!tmpl) return nullptr;
+    if (level + tree_height(*tmpl) > kMaxObjectDepth) {
+      error(fmt::format("the prefab's objects would be nested more than {} deep", kMaxObjectDepth));
+      return nullptr;
+    }
     object = TreeCopy().copy(*tmpl);
     if (entry.contains("name")) object->set_name(name);
   } else {
@@ -208,8 +232,14 @@ std::unique_ptr<GameObject> SceneSession::build_object(const Json& entry, const 
   if (entry.contains("components")) build_components(entry["components"], *object, file, path);
   apply_pose(entry, *object);
   if (entry.contains("set")) apply_sets(entry["set"], *object, file, path);
-  if (entry.contains("children"))
-    build_list(entry["children"], object.get(), nullptr, file, path, depth, false);
+  if (entry.contains("children")) {
+    if (level + 1 >= kMaxObjectDepth) {
+      at(file, path, "children");
+      error(fmt::format("objects are nested more than {} deep", kMaxObjectDepth));
+      return object;
+    }
+    build_list(entry["children"], object.get(), nullptr, file, path, includes, level + 1, false);
+  }
   return object;
 }
 
@@ -242,6 +272,7 @@ void SceneSession::build_components(const Json& list, GameObject& object, const 
     error("expected a list of components, found " + core::detail::json_kind(list));
     return;
   }
+  std::optional<std::string> transform_class;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Json& entry = list[i];
     const std::string place = fmt::format("components[{}]", i);
@@ -270,11 +301,21 @@ void SceneSession::build_components(const Json& list, GameObject& object, const 
       continue;
     }
     std::unique_ptr<Object> made = info->create();
-    auto* component = static_cast<Component*>(made.release());
+    auto* component = static_cast<Component*>(made.get());
     Object* target = component;
     if (auto* transform = dynamic_cast<core::Transform*>(component)) {
+      // A second one would replace the first, whose fields and id are still to be read into it.
+      if (transform_class) {
+        at(file, path, place);
+        error(fmt::format("the object already has a {} component; an object has one transform",
+                          *transform_class));
+        continue;
+      }
+      transform_class = cls;
+      made.release();
       object.replace_transform(std::unique_ptr<core::Transform>(transform));
     } else {
+      made.release();
       if (entry.contains("enabled")) {
         at(file, path, place + ".enabled");
         bool enabled = true;
@@ -370,13 +411,13 @@ namespace {
 // Reads one file and builds its objects; `build` checks the document's shape and builds the roots.
 // Nothing is kept when anything in the tree was wrong.
 template <class Build>
-BuiltTree build_tree(core::Engine& engine, std::string_view path, Build build) {
+BuiltTree build_tree(core::Engine& engine, std::string_view path, const ContentPlace* from, Build build) {
   BuiltTree out;
   Content& content = engine.service<Content>();
   Assets& assets = engine.service<Assets>();
   SceneSession session(engine, content, assets);
   session.roots_ = &out.roots;
-  std::shared_ptr<const Json> doc = content.read(path, out.errors);
+  std::shared_ptr<const Json> doc = content.read(path, out.errors, from);
   if (!doc) return out;
   const std::string file(path);
   if (!build(session, *doc, file, out)) return out;
@@ -389,7 +430,7 @@ BuiltTree build_tree(core::Engine& engine, std::string_view path, Build build) {
 }  // namespace
 
 BuiltTree Loader::build_scene(std::string_view path) {
-  return build_tree(engine_, path,
+  return build_tree(engine_, path, nullptr,
                     [](SceneSession& session, const Json& doc, const std::string& file, BuiltTree& out) {
                       if (!doc.is_object() || !doc.contains("objects")) {
                         out.errors.push_back({file, "", "", "expected a scene as {\"objects\": [...]}"});
@@ -399,19 +440,19 @@ BuiltTree Loader::build_scene(std::string_view path) {
                         if (key != "objects")
                           out.errors.push_back({file, "", "", fmt::format("unknown key \"{}\"", key)});
                       }
-                      session.build_list(doc["objects"], nullptr, &out.roots, file, "", 0, true);
+                      session.build_list(doc["objects"], nullptr, &out.roots, file, "", 0, 0, true);
                       return true;
                     });
 }
 
-BuiltTree Loader::build_prefab(std::string_view path) {
-  return build_tree(engine_, path,
+BuiltTree Loader::build_prefab(std::string_view path, const ContentPlace* from) {
+  return build_tree(engine_, path, from,
                     [](SceneSession& session, const Json& doc, const std::string& file, BuiltTree& out) {
                       if (!doc.is_object() || !doc.contains("object") || doc.size() != 1) {
                         out.errors.push_back({file, "", "", "expected a prefab as {\"object\": {...}}"});
                         return false;
                       }
-                      if (auto root = session.build_object(doc["object"], file, "", 0))
+                      if (auto root = session.build_object(doc["object"], file, "", 0, 0))
                         out.roots.push_back(std::move(root));
                       return true;
                     });

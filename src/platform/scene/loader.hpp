@@ -27,8 +27,8 @@ class Loader {
 
   // A scene file: {"objects": [...]}.
   BuiltTree build_scene(std::string_view path);
-  // A prefab file: {"object": {...}}; one root.
-  BuiltTree build_prefab(std::string_view path);
+  // A prefab file: {"object": {...}}; one root. `from`: where the content names it.
+  BuiltTree build_prefab(std::string_view path, const ContentPlace* from = nullptr);
 
  private:
   core::Engine& engine_;

@@ -10,13 +10,19 @@ using core::GameObject;
 using core::Object;
 using core::RefTarget;
 
-void ReadSession::error(std::string message) {
+ContentPlace ReadSession::place() const {
   std::string where = field_;
   for (const std::string& part : parts_) {
     if (!part.empty() && part.front() != '[' && !where.empty()) where += ".";
     where += part;
   }
-  errors_.push_back({file_, object_, where, std::move(message)});
+  return {file_, object_, std::move(where)};
+}
+
+void ReadSession::error(std::string message) {
+  ContentPlace here = place();
+  errors_.push_back(
+      {std::move(here.file), std::move(here.object), std::move(here.field), std::move(message)});
 }
 
 void ReadSession::read_fields(const core::ClassInfo& info, Object& target, const core::Json& fields,
@@ -94,7 +100,8 @@ Object* ReadSession::resolve(const core::Json& value, const RefTarget& target) {
       return nullptr;
     }
     const std::size_t before = errors_.size();
-    Object* found = assets_.load(text, errors_);
+    const ContentPlace here = place();
+    Object* found = assets_.load(text, errors_, &here);
     if (!found) {
       if (errors_.size() == before) error(fmt::format("the asset \"{}\" cannot be loaded", text));
       return nullptr;
@@ -107,7 +114,8 @@ Object* ReadSession::resolve(const core::Json& value, const RefTarget& target) {
       return nullptr;
     }
     const std::size_t before = errors_.size();
-    Object* found = assets_.prefab(text, errors_);
+    const ContentPlace here = place();
+    Object* found = assets_.prefab(text, errors_, &here);
     if (!found) {
       if (errors_.size() == before) error(fmt::format("the prefab \"{}\" cannot be loaded", text));
       return nullptr;

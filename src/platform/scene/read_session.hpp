@@ -41,6 +41,8 @@ class ReadSession : public core::ReadContext {
                    const std::string& file, const std::string& object, const std::string& prefix);
 
   const ContentErrors& errors() const { return errors_; }
+  // The file, object and field being read.
+  ContentPlace place() const;
 
  protected:
   // An object or component of this load by "id" or "id/Child/Path"; null when there is none.

@@ -1,11 +1,13 @@
 #include "platform/storage/file_backend.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <system_error>
 #include <variant>
 
+#include "platform/core/regular_file.hpp"
 #include "platform/storage/atomic_file.hpp"
-#include "platform/storage/file_descriptor.hpp"
 #include "platform/storage/values_json.hpp"
 
 namespace sitework::storage {
@@ -18,38 +20,24 @@ constexpr std::string_view kProbeName = ".sitework-write-probe";
 
 std::string reason(int error) { return std::generic_category().message(error); }
 
-// The file's text, or the errno that stopped reading it.
-std::variant<std::string, int> read_all(const fs::path& path) {
-  auto in = FileDescriptor::open(path, O_RDONLY);
-  if (!in.valid()) return errno;
-  std::string text;
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t count = ::read(in.get(), buffer, sizeof buffer);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (count == 0) return text;
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-}
-
 }  // namespace
 
 FileBackend::FileBackend(fs::path data_dir) : file_(data_dir / kFileName) {}
 
 LoadResult FileBackend::load() {
-  auto read = read_all(file_);
+  remove_abandoned_temporaries(file_);
+  // Only a regular file is read: anything else in its place (a FIFO would never answer) is set
+  // aside like a corrupt file, and the next save puts a regular file there.
+  core::FileReadError read_error;
+  const std::optional<std::string> text = core::read_regular_file(file_, read_error);
   std::string problem;
-  if (const auto* text = std::get_if<std::string>(&read)) {
+  if (text) {
     auto decoded = decode_values(*text);
     if (auto* values = std::get_if<StoredValues>(&decoded)) return {std::move(*values), std::nullopt};
     problem = std::get<std::string>(decoded);
   } else {
-    const int error = std::get<int>(read);
-    if (error == ENOENT) return {};
-    problem = "cannot read it: " + reason(error);
+    if (read_error.code == ENOENT) return {};
+    problem = "cannot read it: " + read_error.reason;
   }
 
   const fs::path aside = set_aside_path();
@@ -87,6 +75,7 @@ std::optional<std::string> FileBackend::check_writable(const fs::path& dir) {
 
   // The probe goes the way a save goes, so a directory that passes here can also take a save.
   const fs::path probe = dir / kProbeName;
+  remove_abandoned_temporaries(probe);
   const auto failure = replace_file_atomically(probe, "probe");
   ::unlink(probe.c_str());
   if (failure) return head + " is not writable: " + *failure;

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/json_text.hpp"
+
 namespace sitework::storage {
 namespace {
 
@@ -142,6 +144,12 @@ std::string encode_values(const StoredValues& values) {
 }
 
 std::variant<StoredValues, std::string> decode_values(std::string_view text) {
+  // A file nested without end would be parsed, but printing a part of it in the message below
+  // recurses as deep as it goes.
+  if (const auto deep = core::check_json_depth(text)) {
+    return "not JSON (line " + std::to_string(deep->line) + ", column " + std::to_string(deep->column) +
+           ": " + deep->message + ")";
+  }
   json root;
   try {
     root = json::parse(text);

@@ -149,7 +149,7 @@ TEST_F(Input, ScriptFaultsNameTheLineAndEntry) {
   }
   std::string error;
   EXPECT_FALSE(parse_input_script("{\"input\": [\n  {\"at\": 1,,}\n]}", error));
-  EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+  EXPECT_EQ(error.rfind("line 2, column 12: syntax error", 0), 0u) << error;
 }
 
 }  // namespace

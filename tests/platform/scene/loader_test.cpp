@@ -170,6 +170,7 @@ class LoaderErrors : public LoaderTest, public ::testing::WithParamInterface<Bad
 TEST_P(LoaderErrors, NameTheFileObjectAndField) {
   dir_.write("assets/tint.json", R"({"class": "LoaderTint", "fields": {"strength": "strong"}})");
   dir_.write("scenes/loop.json", R"({"objects": [{"include": "scenes/loop.json"}]})");
+  dir_.write("assets/list.json", R"({"assets": [{"id": "plain", "fields": {}}]})");
   dir_.write("scenes/bad.json", GetParam().scene);
   core::LogCapture log;
   BuiltTree built = build("scenes/bad.json");
@@ -211,13 +212,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{
             "missing asset file",
             R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/none.json"}}}]}]})",
-            "assets/none.json: cannot read the file"},
+            "scenes/bad.json:A:LoaderProbe.tint: cannot read \"assets/none.json\": No such file or "
+            "directory"},
+        BadContent{
+            "asset without a class",
+            R"({"objects": [{"name": "A", "components": [{"class": "LoaderProbe", "fields": {"tint": {"asset": "assets/list.json#plain"}}}]}]})",
+            "assets/list.json:plain:class: the asset names no class"},
         BadContent{"duplicate id", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})",
                    "scenes/bad.json:B:id: the id \"x\" is used twice (first by scenes/bad.json:A)"},
         BadContent{"include cycle", R"({"objects": [{"include": "scenes/loop.json"}]})",
                    "scenes/loop.json::include: \"scenes/loop.json\" includes itself"},
-        BadContent{"path outside the content", R"({"objects": [{"include": "../secret.json"}]})",
-                   "../secret.json: a content path may not contain empty, '.' or '..' parts"},
+        BadContent{
+            "path outside the content", R"({"objects": [{"include": "../secret.json"}]})",
+            "scenes/bad.json::include: \"../secret.json\" is not a content path: a content path may not "
+            "contain empty, '.' or '..' parts"},
         BadContent{"unknown key", R"({"objects": [{"name": "A", "colour": 1}]})",
                    "scenes/bad.json:A:colour: unknown key \"colour\""},
         BadContent{"not JSON", "{\"objects\": [\n  {\"name\": }\n]}",

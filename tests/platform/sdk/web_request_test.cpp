@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -74,6 +76,34 @@ TEST(WebRequestGet, OfflineOrUnusableAddressIsANetworkError) {
   const Outcome offline = get(engine, "http://127.0.0.1:9/");
   EXPECT_TRUE(offline.network_error);
   EXPECT_FALSE(offline.protocol_error);
+}
+
+// A server that answers a byte at a time, each well inside the wait for data, would keep a request
+// going for as long as it liked if the time-out bounded only each wait.
+TEST(WebRequestGet, TimeOutBoundsTheWholeRequest) {
+  httplib::Server server;
+  std::atomic<bool> stopping = false;
+  server.Get("/drip", [&](const httplib::Request&, httplib::Response& r) {
+    r.set_chunked_content_provider("text/plain", [&](std::size_t, httplib::DataSink& sink) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      return !stopping && sink.write("x", 1);
+    });
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  ASSERT_TRUE(wait_until([&] { return server.is_running(); }));
+
+  const auto start = std::chrono::steady_clock::now();
+  const HttpResult result =
+      http_get("http://127.0.0.1:" + std::to_string(port) + "/drip", std::chrono::milliseconds(500), 1 << 20);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_TRUE(result.network_error);
+  EXPECT_EQ(result.error, "no whole answer came within 500 ms");
+  // Far less than the drip would take to fill the limit of a megabyte, with room for a slow machine.
+  EXPECT_LT(took, std::chrono::seconds(5));
+  stopping = true;
+  server.stop();
+  thread.join();
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "platform/storage/file_backend.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -249,14 +254,81 @@ TEST_F(FileBackendTest, SaveIntoAVanishedDirectoryFailsAndKeepsTheValues) {
   LogCapture capture;
   EXPECT_FALSE(store->save());
   EXPECT_EQ(capture.texts(), std::vector<std::string>{"Could not save stored values to " + prefs().string() +
-                                                      ": cannot create the temporary file " +
-                                                      prefs().string() + ".tmp: No such file or directory"});
+                                                      ": cannot create a temporary file beside " +
+                                                      prefs().string() + ": No such file or directory"});
   EXPECT_EQ(capture.count(LogLevel::Error), 1);
   EXPECT_EQ(store->get_int("coins"), 90);
 
   fs::create_directories(dir_.path());
   EXPECT_TRUE(store->save());
   EXPECT_EQ(open()->get_int("coins"), 90);
+}
+
+// Links planted at names a save might use, and at the file itself: the save writes only files of
+// its own, and the file it leaves is a regular file holding the values.
+TEST_F(FileBackendTest, SavesNeverWriteThroughAPlantedLink) {
+  ScratchDir outside;
+  const fs::path victim = outside.path() / "victim";
+  write_text(victim, "victim");
+  for (const char* name : {"prefs.json.tmp", "prefs.json.tmp-0", ".sitework-write-probe.tmp", "prefs.json"})
+    fs::create_symlink(victim, dir_.path() / name);
+
+  LogCapture capture;
+  auto store = open();  // the link at prefs.json reads as a corrupt file and is set aside
+  store->set_int("coins", 7);
+  ASSERT_TRUE(store->save());
+  EXPECT_EQ(FileBackend::check_writable(dir_.path()), std::nullopt);
+  EXPECT_EQ(read_text(victim), "victim");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(prefs())));
+  EXPECT_EQ(open()->get_int("coins"), 7);
+}
+
+// Two programs saving into one data directory: every save of each lands whole, neither writes into
+// the other's temporary, and the file is always one of the texts written.
+TEST_F(FileBackendTest, TwoProgramsSavingOneDirectoryNeverMixTheirFiles) {
+  StoredValues mine;
+  StoredValues theirs;
+  for (int i = 0; i < 300; ++i) {
+    mine.emplace("key " + std::to_string(i), std::string(200, 'm'));
+    theirs.emplace("key " + std::to_string(i), std::string(200, 't'));
+  }
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    FileBackend backend(dir_.path());
+    int failures = 0;
+    for (int i = 0; i < 100; ++i) failures += backend.write(theirs).has_value();
+    ::_exit(failures == 0 ? 0 : 1);
+  }
+  FileBackend backend(dir_.path());
+  int failures = 0;
+  for (int i = 0; i < 100; ++i) {
+    failures += backend.write(mine).has_value();
+    const std::string text = read_text(prefs());
+    EXPECT_TRUE(text == encode_values(mine) || text == encode_values(theirs)) << text.size() << " bytes";
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(failures, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program's saves failed";
+  EXPECT_EQ(directory_listing(dir_.path()), std::vector<std::string>{"prefs.json"});
+}
+
+// A run killed inside a save leaves its temporary behind; the next start removes it, but never the
+// temporary of a save still going on in another program (which holds its lock).
+TEST_F(FileBackendTest, AbandonedTemporariesAreRemovedAtTheNextStart) {
+  write_text(dir_.path() / "prefs.json.tmp-0123456789abcdef", "left by a killed run");
+  const fs::path live = dir_.path() / "prefs.json.tmp-fedcba9876543210";
+  write_text(live, "being written");
+  const int held = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  write_text(dir_.path() / "other.json.tmp-0123456789abcdef", "not the store's");
+
+  open();
+  EXPECT_EQ(directory_listing(dir_.path()),
+            (std::vector<std::string>{"other.json.tmp-0123456789abcdef", "prefs.json.tmp-fedcba9876543210"}));
+  ::close(held);
 }
 
 TEST(FileBackend, CheckWritable) {

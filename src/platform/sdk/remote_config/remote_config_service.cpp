@@ -1,25 +1,20 @@
 #include "platform/sdk/remote_config/remote_config_service.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/core/log.hpp"
+#include "platform/core/regular_file.hpp"
 #include "platform/sdk/sdk_settings.hpp"
 #include "platform/storage/atomic_file.hpp"
 
 namespace sitework::sdk {
 
 namespace {
-std::optional<std::string> read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > ConfigDocument::kMaxBytes) break;  // parse() says so
-  }
+// Only a regular file is read: a FIFO in place of the cache would hold the fetch forever.
+std::optional<std::string> read_file(const std::filesystem::path& path, std::string& why) {
+  core::FileReadError error;
+  std::optional<std::string> text = core::read_regular_file(path, error, ConfigDocument::kMaxBytes);
+  if (!text) why = error.reason;
   return text;
 }
 
@@ -49,9 +44,10 @@ RemoteConfigService::Answer RemoteConfigService::fall_back(const std::filesystem
   std::error_code ignored;
   if (cache.empty() || !std::filesystem::exists(cache, ignored))
     return {ConfigOrigin::Default, {}, level, prefix + "; defaults are used."};
-  const auto text = read_file(cache);
-  auto parsed =
-      text ? ConfigDocument::parse(*text) : ConfigDocument::Parsed{std::nullopt, "it cannot be read"};
+  std::string unreadable;
+  const auto text = read_file(cache, unreadable);
+  auto parsed = text ? ConfigDocument::parse(*text)
+                     : ConfigDocument::Parsed{std::nullopt, "it cannot be read: " + unreadable};
   if (!parsed.document)
     return {ConfigOrigin::Default,
             {},
@@ -67,8 +63,10 @@ RemoteConfigService::Answer RemoteConfigService::fetch_now(const std::string& ur
   const std::string failed = "fetch from " + url + " failed: ";
   std::string body;
   if (const auto path = file_address(url)) {
-    auto text = read_file(*path);
-    if (!text) return fall_back(cache, core::LogLevel::Error, failed + "the file cannot be read");
+    std::string unreadable;
+    auto text = read_file(*path, unreadable);
+    if (!text)
+      return fall_back(cache, core::LogLevel::Error, failed + "the file cannot be read: " + unreadable);
     body = std::move(*text);
   } else {
     HttpResult result = http_get(url, timeout, ConfigDocument::kMaxBytes, &cancel);
@@ -86,6 +84,7 @@ RemoteConfigService::Answer RemoteConfigService::fetch_now(const std::string& ur
     std::lock_guard lock(cache_mutex_);
     std::error_code ignored;
     std::filesystem::create_directories(cache.parent_path(), ignored);
+    storage::remove_abandoned_temporaries(cache);
     if (auto error = storage::replace_file_atomically(cache, answer.document.to_json())) {
       answer.level = core::LogLevel::Warning;
       answer.line = "Remote configuration: the fetched values are used but cannot be kept: " + *error;

@@ -1,6 +1,8 @@
 #include "platform/sdk/web/http_get.hpp"
 
 #include <charconv>
+#include <condition_variable>
+#include <thread>
 
 #include <httplib.h>
 
@@ -27,6 +29,48 @@ HttpResult network_failure(std::string why) {
   result.error = std::move(why);
   return result;
 }
+
+// The library's time-outs bound each wait for data, so a server sending a byte a second could hold
+// a request for as long as it liked; this stops the request once its whole time is up. The stop is
+// repeated until the request ends, since one that came before the connection was made finds
+// nothing to stop.
+class Deadline {
+ public:
+  Deadline(std::chrono::milliseconds limit, std::function<void()> stop)
+      : thread_([this, limit, stop = std::move(stop)] {
+          std::unique_lock lock(mutex_);
+          if (ended_.wait_for(lock, limit, [this] { return done_; })) return;
+          expired_ = true;
+          while (!done_) {
+            lock.unlock();
+            stop();
+            lock.lock();
+            ended_.wait_for(lock, std::chrono::milliseconds(20), [this] { return done_; });
+          }
+        }) {}
+  ~Deadline() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_one();
+    thread_.join();
+  }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+
+  bool expired() {
+    std::lock_guard lock(mutex_);
+    return expired_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  bool expired_ = false;
+  std::thread thread_;  // last: it uses the members above
+};
 }  // namespace
 
 std::optional<HttpAddress> parse_http_address(std::string_view url, std::string* why) {
@@ -115,6 +159,8 @@ HttpResult http_get(const std::string& url, std::chrono::milliseconds timeout, s
   }
   HttpResult result;
   bool too_large = false;
+  std::optional<Deadline> deadline;
+  if (timeout.count() > 0) deadline.emplace(timeout, [&client] { client.stop(); });
   auto response = client.Get(address->target, [&](const char* data, std::size_t length) {
     if (result.body.size() + length > max_body) {
       too_large = true;
@@ -123,9 +169,15 @@ HttpResult http_get(const std::string& url, std::chrono::milliseconds timeout, s
     result.body.append(data, length);
     return true;
   });
+  const bool expired = deadline && deadline->expired();
+  deadline.reset();
   if (cancel) cancel->set_stopper({});
   if (too_large) return network_failure("the answer is larger than " + std::to_string(max_body) + " bytes");
-  if (!response) return network_failure(std::string(describe(response.error())));
+  if (!response) {
+    if (expired && !(cancel && cancel->cancelled()))
+      return network_failure("no whole answer came within " + std::to_string(timeout.count()) + " ms");
+    return network_failure(std::string(describe(response.error())));
+  }
   result.status = response->status;
   return result;
 }

@@ -42,7 +42,7 @@ class HttpCancel {
 };
 
 // A blocking GET, for worker threads. Redirects are answered as they come, not followed. The time-out
-// bounds the connection and each wait for data; zero means the library's own limits.
+// bounds the whole request, from connecting to the last byte; zero means the library's own limits.
 HttpResult http_get(const std::string& url, std::chrono::milliseconds timeout, std::size_t max_body,
                     HttpCancel* cancel = nullptr);
 

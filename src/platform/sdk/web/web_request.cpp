@@ -25,9 +25,9 @@ std::shared_ptr<core::AsyncOperation> WebRequests::send(const std::shared_ptr<We
     engine_.main_thread().post([this, request, result] { finish(request, result); });
     return request->operation_;
   }
-  const std::chrono::milliseconds timeout = request->timeout_seconds_ > 0
-                                                ? std::chrono::milliseconds(request->timeout_seconds_ * 1000)
-                                                : kLongestWait;
+  // In seconds first: a time-out of many seconds would overflow an int of milliseconds.
+  const std::chrono::milliseconds timeout =
+      request->timeout_seconds_ > 0 ? std::chrono::seconds(request->timeout_seconds_) : kLongestWait;
   threads_.start([this, request, url = request->url_, timeout](HttpCancel& cancel) {
     HttpResult result = http_get(url, timeout, kMaxBody, &cancel);
     engine_.main_thread().post(

@@ -1,0 +1,29 @@
+#include "platform/registration.hpp"
+
+#include "platform/anim/anim_classes.hpp"
+#include "platform/audio/audio_classes.hpp"
+#include "platform/camera/camera_classes.hpp"
+#include "platform/character/character_classes.hpp"
+#include "platform/core/core_classes.hpp"
+#include "platform/input/input_classes.hpp"
+#include "platform/physics/physics_classes.hpp"
+#include "platform/render/render_classes.hpp"
+#include "platform/ui/ui_classes.hpp"
+#include "platform/vehicle/vehicle_classes.hpp"
+
+namespace sitework {
+
+void register_platform_classes() {
+  core::register_core_classes();
+  render::register_render_classes();
+  ui::register_ui_classes();
+  anim::register_anim_classes();
+  audio::register_audio_classes();
+  camera::register_camera_classes();
+  physics::register_physics_classes();
+  input::register_input_classes();
+  vehicle::register_vehicle_classes();
+  character::register_character_classes();
+}
+
+}  // namespace sitework
