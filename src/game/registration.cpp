@@ -15,6 +15,7 @@
 #include "platform/vehicle/vehicle_classes.hpp"
 #include "roadclean/roadclean_classes.hpp"
 #include "tasks/tasks_classes.hpp"
+#include "vehicles/vehicles_classes.hpp"
 
 namespace sitework::game {
 
@@ -33,6 +34,7 @@ void register_all_classes() {
     register_flow_classes();
     register_tasks_classes();
     register_missions_classes();
+    register_vehicles_classes();
     roadclean::register_roadclean_classes();
     register_ads_classes();
     return true;
