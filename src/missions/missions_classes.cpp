@@ -1,6 +1,7 @@
 #include "missions/missions_classes.hpp"
 
 #include "missions/cinematics.hpp"
+#include "missions/fork_lift_steps.hpp"
 #include "missions/garage_steps.hpp"
 #include "missions/parking_points.hpp"
 #include "missions/site_triggers.hpp"
@@ -19,6 +20,11 @@ void register_missions_classes() {
   registry.add<Service_Station>("Service_Station");
   registry.add<Garage_Door_Anim>("Garage_Door_Anim");
   registry.add<Bridge_Trigger>("Bridge_Trigger");
+  registry.add<Camswitch>("Camswitch");
+  registry.add<Camswitchfinal>("Camswitchfinal");
+  registry.add<ForkLifterPickups>("ForkLifterPickups");
+  registry.add<ForkLifterFinal>("ForkLifterFinal");
+  registry.add<Gravel_on_off>("Gravel_on_off");
 }
 
 }  // namespace sitework::game

@@ -5,6 +5,7 @@
 #include "vehicles/excavator_controllers.hpp"
 #include "vehicles/excavator_digger.hpp"
 #include "vehicles/excavator_rigs.hpp"
+#include "vehicles/fork_controller.hpp"
 #include "vehicles/parent_trigger.hpp"
 
 namespace sitework::game {
@@ -18,6 +19,7 @@ void register_vehicles_classes() {
   registry.add<FreeLookCam2, PivotBasedCameraRig1>("FreeLookCam2");
   registry.add<Excavator_Digger>("Excavator_Digger");
   registry.add<ExcavatorChainRotation>("ExcavatorChainRotation");
+  registry.add<ForkController>("ForkController");
   registry.add<parentTrigger>("parentTrigger");
 }
 
