@@ -3,6 +3,7 @@
 #include "missions/cinematics.hpp"
 #include "missions/fork_lift_steps.hpp"
 #include "missions/garage_steps.hpp"
+#include "missions/on_foot_steps.hpp"
 #include "missions/parking_points.hpp"
 #include "missions/site_triggers.hpp"
 #include "platform/core/class_registry.hpp"
@@ -20,6 +21,11 @@ void register_missions_classes() {
   registry.add<Service_Station>("Service_Station");
   registry.add<Garage_Door_Anim>("Garage_Door_Anim");
   registry.add<Bridge_Trigger>("Bridge_Trigger");
+  registry.add<ParkingPoint31LevelParkingA>("ParkingPoint31LevelParkingA");
+  registry.add<ParkingPoint31LevelParkingB>("ParkingPoint31LevelParkingB");
+  registry.add<ParkingPoint31LevelParkingC>("ParkingPoint31LevelParkingC");
+  registry.add<FailTriggerLevel31>("FailTriggerLevel31");
+  registry.add<Fail_Trigger>("Fail_Trigger");
   registry.add<Camswitch>("Camswitch");
   registry.add<Camswitchfinal>("Camswitchfinal");
   registry.add<ForkLifterPickups>("ForkLifterPickups");

@@ -2,6 +2,7 @@
 // the sand pile, and the crawler track.
 #include <gtest/gtest.h>
 
+#include "missions/parts_scene.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/physics/capsule_collider.hpp"
 #include "platform/render/material.hpp"
@@ -11,7 +12,6 @@
 #include "vehicles/excavator_controllers.hpp"
 #include "vehicles/excavator_digger.hpp"
 #include "vehicles/excavator_rigs.hpp"
-#include "vehicles/parts_scene.hpp"
 
 namespace sitework::game::testing {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "missions/fork_lift_steps.hpp"
+#include "missions/parts_scene.hpp"
 #include "platform/render/camera.hpp"
 #include "vehicles/fork_controller.hpp"
 #include "vehicles/parent_trigger.hpp"
-#include "vehicles/parts_scene.hpp"
 
 namespace sitework::game::testing {
 namespace {
