@@ -31,7 +31,9 @@ class PartLookups {
       report(field, core::format("has no element {0} ({1} given)", index, list.size()));
       return nullptr;
     }
-    return need(list[index], core::format("{0}[{1}]", field, index));
+    if (T* found = list[index].get()) return found;
+    report(core::format("{0}[{1}]", field, index), "is not set");
+    return nullptr;
   }
   // Every element below `count` is there.
   template <class T>

@@ -6,6 +6,7 @@
 #include "vehicles/excavator_digger.hpp"
 #include "vehicles/excavator_rigs.hpp"
 #include "vehicles/fork_controller.hpp"
+#include "vehicles/new_car_controller.hpp"
 #include "vehicles/parent_trigger.hpp"
 
 namespace sitework::game {
@@ -21,6 +22,8 @@ void register_vehicles_classes() {
   registry.add<ExcavatorChainRotation>("ExcavatorChainRotation");
   registry.add<ForkController>("ForkController");
   registry.add<parentTrigger>("parentTrigger");
+  registry.add<NewCarController>("NewCarController");
+  registry.add<NewCarUserControl>("NewCarUserControl");
 }
 
 }  // namespace sitework::game
