@@ -485,6 +485,48 @@ TEST_F(Digger, AShortLoadListIsNamedAndTheRoutineSkipsWhatIsMissing) {
   EXPECT_TRUE(rigs_on()) << "the routine went on to its end";
 }
 
+TEST_F(Digger, AShortOperationListOrAMissingRigIsNamedWhenTheLevelComesUp) {
+  struct Row {
+    std::size_t objects;
+    bool arm_rig;
+    const char* error;
+  };
+  const Row rows[] = {
+      {2, true,
+       "scenes/mission.json:Level/Dig_Base:Excavator_Digger.ExcavatorObjs: has no element 2 (2 given)"},
+      {3, false,
+       "scenes/mission.json:Level/Dig_Base:Excavator_Digger.ExcavatorObjs: \"Bare_Rigs\" has no FreeLookCam1 "
+       "rig"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.error);
+    GameObject& bare = thing("Bare_Rigs");
+    if (r.arm_rig) {
+      bare.add_component<FreeLookCam1>([&](FreeLookCam1& rig) {
+        rig.m_Target = rig.Target2 = &bare.transform();
+        rig.Audios = sounds;
+      });
+    }
+    bare.add_component<FreeLookCam2>([&](FreeLookCam2& rig) {
+      rig.Target2 = &bare.transform();
+      rig.Audios = sounds;
+    });
+    std::vector<core::Ref<GameObject>> objects = {&thing("Controls"), &thing("Camera"), &bare};
+    objects.resize(r.objects);
+    setup().ExcavatorObjs = objects;
+    GameObject& level = thing("Level", {}, false);
+    GameObject& dig_base = GameObject::create("Dig_Base", &level.transform());
+    dig_base.set_tag("Base");
+    dig_base.add_component<physics::BoxCollider>([](physics::BoxCollider& b) { b.set_is_trigger(true); });
+    dig_base.add_component<Excavator_Digger>(
+        [&](Excavator_Digger& d) { d.Excavator_Animator = &animated("Dig", {"Play"}); });
+    level.set_active(true);
+    const auto errors = content_errors();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), r.error), errors.end())
+        << ::testing::PrintToString(errors);
+    step();  // the start angles: skipped, never a crash
+  }
+}
+
 // --- The crawler track.
 
 class Track : public PartsScene {
