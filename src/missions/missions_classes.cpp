@@ -4,8 +4,10 @@
 #include "missions/crane_cutscenes.hpp"
 #include "missions/delivery_steps.hpp"
 #include "missions/drill_steps.hpp"
+#include "missions/fork_lift_steps.hpp"
 #include "missions/garage_steps.hpp"
 #include "missions/loader_steps.hpp"
+#include "missions/on_foot_steps.hpp"
 #include "missions/parking_points.hpp"
 #include "missions/roller_steps.hpp"
 #include "missions/site_triggers.hpp"
@@ -56,6 +58,16 @@ void register_missions_classes() {
   registry.add<parkingpointRoller>("parkingpointRoller");
   registry.add<TrashTruckManager>("TrashTruckManager");
   registry.add<TruckLoading>("TruckLoading");
+  registry.add<ParkingPoint31LevelParkingA>("ParkingPoint31LevelParkingA");
+  registry.add<ParkingPoint31LevelParkingB>("ParkingPoint31LevelParkingB");
+  registry.add<ParkingPoint31LevelParkingC>("ParkingPoint31LevelParkingC");
+  registry.add<FailTriggerLevel31>("FailTriggerLevel31");
+  registry.add<Fail_Trigger>("Fail_Trigger");
+  registry.add<Camswitch>("Camswitch");
+  registry.add<Camswitchfinal>("Camswitchfinal");
+  registry.add<ForkLifterPickups>("ForkLifterPickups");
+  registry.add<ForkLifterFinal>("ForkLifterFinal");
+  registry.add<Gravel_on_off>("Gravel_on_off");
 }
 
 }  // namespace sitework::game

@@ -6,18 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/math.hpp"
 #include "platform/input/key.hpp"
 
 namespace sitework::input {
 
 // What is held during one frame: axes (virtual axes, on-screen pedals and pads) by name with their
-// raw values, and the keys down.
+// raw values, the keys down, and the fingers on the screen: each by its own number, at a point in
+// screen pixels from the lower-left corner. A finger that is in one frame and not in the next has
+// been lifted.
 struct InputFrame {
   std::map<std::string, float, std::less<>> axes;
   std::set<Key> keys;
+  std::map<int, core::Vec2> touches;
 
   void hold(std::string_view axis, float value) { axes.insert_or_assign(std::string(axis), value); }
   void hold(Key key) { keys.insert(key); }
+  void touch(int finger, core::Vec2 at) { touches.insert_or_assign(finger, at); }
   const float* find(std::string_view axis) const {
     auto it = axes.find(axis);
     return it == axes.end() ? nullptr : &it->second;

@@ -53,12 +53,58 @@ void InputService::hold_key(Key key) { held_.hold(key); }
 void InputService::release_key(Key key) { held_.keys.erase(key); }
 void InputService::press_key(Key key) { pressed_.hold(key); }
 
+void InputService::hold_touch(int finger, core::Vec2 at) {
+  if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+    core::log_warning(fmt::format("Input: refused point ({}, {}) for finger {}", at.x, at.y, finger));
+    return;
+  }
+  held_.touch(finger, at);
+}
+
+void InputService::lift_touch(int finger) { held_.touches.erase(finger); }
+
+void InputService::hold_control_axis(std::string_view name, float value) {
+  if (!std::isfinite(value)) {
+    core::log_warning(fmt::format("Input: refused value {} for axis \"{}\"", value, name));
+    return;
+  }
+  control_axes_.insert_or_assign(std::string(name), value);
+  frame_.hold(name, value);
+}
+
+void InputService::release_control_axis(std::string_view name) {
+  const auto it = control_axes_.find(name);
+  if (it == control_axes_.end()) return;
+  control_axes_.erase(it);
+  // Back to what the other sources hold this frame.
+  if (const float* held = held_.find(name)) {
+    frame_.hold(name, *held);
+  } else if (auto in_frame = frame_.axes.find(name); in_frame != frame_.axes.end()) {
+    frame_.axes.erase(in_frame);
+  }
+}
+
+void InputService::hold_control_key(Key key) {
+  ++control_keys_[key];
+  frame_.hold(key);
+}
+
+void InputService::release_control_key(Key key) {
+  const auto it = control_keys_.find(key);
+  if (it == control_keys_.end()) return;
+  if (--it->second > 0) return;
+  control_keys_.erase(it);
+  if (!held_.keys.contains(key)) frame_.keys.erase(key);
+}
+
 void InputService::sample() {
   previous_ = std::move(frame_);
   frame_ = held_;
   frame_.keys.insert(pressed_.keys.begin(), pressed_.keys.end());
   pressed_ = {};
   if (source_) source_->sample(frame_, static_cast<double>(engine_.clock().unscaled_us()) / 1e6);
+  for (const auto& [name, value] : control_axes_) frame_.hold(name, value);
+  for (const auto& [key, holders] : control_keys_) frame_.hold(key);
   for (auto it = frame_.axes.begin(); it != frame_.axes.end();) {
     if (std::isfinite(it->second)) {
       ++it;
@@ -67,6 +113,12 @@ void InputService::sample() {
     core::log_warning(fmt::format("Input: refused value {} for axis \"{}\"", it->second, it->first));
     it = frame_.axes.erase(it);
   }
+  std::erase_if(frame_.touches, [](const auto& touch) {
+    const core::Vec2 at = touch.second;
+    if (std::isfinite(at.x) && std::isfinite(at.y)) return false;
+    core::log_warning(fmt::format("Input: refused point ({}, {}) for finger {}", at.x, at.y, touch.first));
+    return true;
+  });
   const float dt = core::us_to_seconds(engine_.clock().unscaled_delta_us());
   for (const AxisSettings& s : all_axis_settings()) {
     auto [it, inserted] = smoothed_.try_emplace(std::string(s.name), 0.0f);

@@ -28,6 +28,18 @@ class InputService : public core::Service {
   void release_key(Key key);
   // Held for the next sampled frame only.
   void press_key(Key key);
+  // A finger put on the screen, or moved, at a point in screen pixels; it stays until lifted.
+  void hold_touch(int finger, core::Vec2 at);
+  void lift_touch(int finger);
+
+  // What the on-screen controls hold while a finger works them. They write during the frame (the
+  // pointer pass follows the sampling), so a write counts at once for this frame and stays for
+  // the next ones until released; it wins over every other source. A key held by two controls
+  // stays down until both let go.
+  void hold_control_axis(std::string_view name, float value);
+  void release_control_axis(std::string_view name);
+  void hold_control_key(Key key);
+  void release_control_key(Key key);
 
   // The axis as the frame gives it, or from the keys for the standard axes ("Horizontal" from
   // the arrows and A/D, "Vertical" from the arrows and W/S, "Jump" from Space).
@@ -40,6 +52,9 @@ class InputService : public core::Service {
   bool key(Key k) const { return frame_.keys.contains(k); }
   bool key_down(Key k) const { return frame_.keys.contains(k) && !previous_.keys.contains(k); }
   bool key_up(Key k) const { return !frame_.keys.contains(k) && previous_.keys.contains(k); }
+  // The fingers on the screen in this frame and in the one before.
+  const std::map<int, core::Vec2>& touches() const { return frame_.touches; }
+  const std::map<int, core::Vec2>& previous_touches() const { return previous_.touches; }
 
  private:
   void sample();
@@ -52,6 +67,8 @@ class InputService : public core::Service {
   InputFrame pressed_;
   InputFrame frame_;
   InputFrame previous_;
+  std::map<std::string, float, std::less<>> control_axes_;
+  std::map<Key, int> control_keys_;
   std::map<std::string, float, std::less<>> smoothed_;
 };
 

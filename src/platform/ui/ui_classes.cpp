@@ -8,11 +8,13 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/grid_layout_group.hpp"
+#include "platform/ui/hold_key.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/virtual_joystick.hpp"
 
 namespace sitework::ui {
 
@@ -30,6 +32,9 @@ void register_ui_classes() {
   r.add_record<ButtonBinding>("ButtonBinding");
   r.add<Button, Selectable>("Button");
   r.add<Slider, Selectable>("Slider");
+  r.add<PointerControl, Selectable>("PointerControl");
+  r.add<VirtualJoystick, PointerControl>("VirtualJoystick");
+  r.add<HoldKey, PointerControl>("HoldKey");
   r.add<ScrollRect>("ScrollRect");
   r.add<GridLayoutGroup>("GridLayoutGroup");
   r.add<ContentSizeFitter>("ContentSizeFitter");

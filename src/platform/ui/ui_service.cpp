@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input_service.hpp"
 #include "platform/render/screen_size.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -11,8 +12,13 @@
 
 namespace sitework::ui {
 
-UiService::UiService(core::Engine& engine) : engine_(engine) {
-  hooks_.push_back(engine.add_hook(core::Phase::Input, [this] { deliver_presses(); }));
+UiService::UiService(core::Engine& engine) : engine_(engine), pointers_(engine) {
+  // The fingers are read from the input sampled this frame: the input's hook must come first.
+  engine.service<input::InputService>();
+  hooks_.push_back(engine.add_hook(core::Phase::Input, [this] {
+    deliver_presses();
+    pointers_.route();
+  }));
   hooks_.push_back(engine.add_hook(core::Phase::Overlay, [this] { layout_all(false); }));
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
+#include "platform/ui/pointer_router.hpp"
 
 namespace sitework::ui {
 
@@ -29,7 +30,8 @@ struct PressOutcome {
 };
 
 // The engine's user-interface state: its canvases, the layout pass run once per frame (in the
-// overlay phase, after the game has moved things) and the queue of presses from outside.
+// overlay phase, after the game has moved things), the queue of presses from outside and the
+// fingers on the screen (in the input phase, after the input has been sampled).
 class UiService : public core::Service {
  public:
   explicit UiService(core::Engine& engine);
@@ -52,12 +54,15 @@ class UiService : public core::Service {
   // What happened to each delivered press, oldest first, until taken.
   std::vector<PressOutcome> take_outcomes();
 
+  PointerRouter& pointers() { return pointers_; }
+
  private:
   std::uint64_t laid_out_epoch_ = ~std::uint64_t{0};
   std::pair<int, int> laid_out_screen_{-1, -1};
   void deliver_presses();
 
   core::Engine& engine_;
+  PointerRouter pointers_;
   std::vector<core::Ref<Canvas>> canvases_;
   std::vector<PressRequest> queued_;
   std::vector<PressOutcome> outcomes_;
