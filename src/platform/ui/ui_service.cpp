@@ -50,6 +50,12 @@ void UiService::layout_all(bool force) {
   laid_out_screen_ = size;
 }
 
+void UiService::add_button(Button& button) { buttons_.emplace_back(button); }
+
+void UiService::remove_button(Button& button) {
+  std::erase_if(buttons_, [&](const core::Ref<Button>& b) { return !b || b.get() == &button; });
+}
+
 void UiService::queue_press(PressRequest request) { queued_.push_back(std::move(request)); }
 
 std::vector<PressOutcome> UiService::take_outcomes() { return std::exchange(outcomes_, {}); }

@@ -10,6 +10,7 @@
 
 namespace sitework::ui {
 
+class Button;
 class Canvas;
 
 // A press asked for from outside the game (the host's autopilot or script, a test), by the
@@ -45,6 +46,12 @@ class UiService : public core::Service {
   // (or the screen size did) since the last time.
   void layout_all(bool force = true);
 
+  // The buttons on active objects that are enabled, in the order they were enabled; whether one
+  // can be pressed now is for the caller to ask (screen_view.hpp does).
+  void add_button(Button& button);
+  void remove_button(Button& button);
+  const std::vector<core::Ref<Button>>& buttons() const { return buttons_; }
+
   void queue_press(PressRequest request);
   void queue_press_path(std::string path) { queue_press({PressRequest::By::Path, std::move(path)}); }
   void queue_press_label(std::string label) { queue_press({PressRequest::By::Label, std::move(label)}); }
@@ -59,6 +66,7 @@ class UiService : public core::Service {
 
   core::Engine& engine_;
   std::vector<core::Ref<Canvas>> canvases_;
+  std::vector<core::Ref<Button>> buttons_;
   std::vector<PressRequest> queued_;
   std::vector<PressOutcome> outcomes_;
   std::vector<int> hooks_;
