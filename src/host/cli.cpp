@@ -73,9 +73,9 @@ class NumberOptions {
 
   void add_whole(CLI::App& command, const std::string& name, const std::string& description,
                  std::string default_text, std::string what, long long low, long long high,
-                 std::function<void(long long)> store) {
-    add(command, name, description, std::move(default_text), fmt::format("{} from {} to {}", what, low, high),
-        [=](const std::string& text) {
+                 std::function<void(long long)> store, std::string_view note = {}) {
+    add(command, name, description, std::move(default_text),
+        fmt::format("{} from {} to {}{}", what, low, high, note), [=](const std::string& text) {
           const std::optional<long long> value = whole_number(text);
           if (!value || *value < low || *value > high) return false;
           store(*value);
@@ -107,9 +107,10 @@ class NumberOptions {
 
 // What `run` and `inspect` both take: how the run is played.
 void add_play_options(CLI::App& command, RunOptions& run, NumberOptions& numbers) {
-  numbers.add_whole(command, "--level", "Content index to play (0..51; level N is content index N-1)", "",
-                    "a content index (level N is content index N-1)", 0, 51,
-                    [&run](long long v) { run.level = static_cast<int>(v); });
+  numbers.add_whole(
+      command, "--level", "Content index to play (0..51; level N is content index N-1)", "",
+      "a content index", 0, 51, [&run](long long v) { run.level = static_cast<int>(v); },
+      " (level N is content index N-1)");
   command.add_flag("--autopilot", run.autopilot, "Play the campaign as a person would");
   command.add_option("--input", run.input, "Input script (JSON): holds, key presses, taps and touches")
       ->check(CLI::ExistingFile);

@@ -22,8 +22,6 @@ std::string field_text(const core::Json& value) {
   return text;
 }
 
-std::string vec(const core::Vec3& v) { return fmt::format("({:g}, {:g}, {:g})", v.x, v.y, v.z); }
-
 void print_component(const core::Component& c, int depth, std::ostream& out) {
   const core::ClassInfo* info = c.class_info();
   const std::string indent(static_cast<std::size_t>(depth) * 2 + 2, ' ');
@@ -41,8 +39,8 @@ void print_object(const core::GameObject& o, int depth, std::ostream& out) {
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name();
   if (!o.active_self()) out << "  (inactive)";
   if (o.tag() != "Untagged") out << "  tag=" << o.tag();
-  out << "  at " << vec(t.local_position()) << " rot " << vec(t.local_euler_angles()) << " scale "
-      << vec(t.local_scale()) << "\n";
+  out << "  at " << vector_text(t.local_position()) << " rot " << vector_text(t.local_euler_angles())
+      << " scale " << vector_text(t.local_scale()) << "\n";
   if (t.class_info() && t.class_info()->name() != "Transform") print_component(t, depth, out);
   for (const auto& c : o.components()) print_component(*c, depth, out);
   for (const auto& child : o.children()) print_object(*child, depth + 1, out);

@@ -18,7 +18,6 @@ namespace sitework::host {
 
 namespace {
 
-std::string vec(const core::Vec3& v) { return fmt::format("({:g}, {:g}, {:g})", v.x, v.y, v.z); }
 const char* yes_no(bool b) { return b ? "True" : "False"; }
 
 std::string wheel_state(const physics::WheelCollider& wheel) {
@@ -34,7 +33,8 @@ std::string pedal_state(const vehicle::MobileControls& controls) {
 }
 
 std::string body_state(const physics::Rigidbody& body) {
-  return fmt::format("velocity={} angular_velocity={}", vec(body.velocity()), vec(body.angular_velocity()));
+  return fmt::format("velocity={} angular_velocity={}", vector_text(body.velocity()),
+                     vector_text(body.angular_velocity()));
 }
 
 std::string material_state(const render::Renderer& renderer) {
@@ -52,6 +52,11 @@ std::string material_state(const render::Renderer& renderer) {
 }
 
 }  // namespace
+
+// Adding zero turns a negative zero (an angle read back from a quaternion) into a plain one.
+std::string vector_text(const core::Vec3& v) {
+  return fmt::format("({:g}, {:g}, {:g})", v.x + 0.0f, v.y + 0.0f, v.z + 0.0f);
+}
 
 std::string live_state(const core::Component& component) {
   auto* c = const_cast<core::Component*>(&component);

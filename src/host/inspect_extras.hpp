@@ -5,8 +5,12 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/math.hpp"
 
 namespace sitework::host {
+
+// "(x, y, z)", as inspect prints positions, angles and scales.
+std::string vector_text(const core::Vec3& v);
 
 // What a component holds at run time beyond its editor fields (a wheel's turn rate, the pedals
 // the controls read, a material's texture offsets), as "name=value" pairs; empty for the others.
