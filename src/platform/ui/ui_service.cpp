@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "platform/core/log.hpp"
+#include "platform/input/input_service.hpp"
 #include "platform/render/screen_size.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -60,7 +64,28 @@ void UiService::queue_press(PressRequest request) { queued_.push_back(std::move(
 
 std::vector<PressOutcome> UiService::take_outcomes() { return std::exchange(outcomes_, {}); }
 
+// A finger's tap or touch where nothing can be pressed does nothing, as on a phone; the run says
+// so, since a script that taps a hidden button is most likely out of step with the game.
+void UiService::deliver_touches() {
+  const input::InputService* input = engine_.find_service<input::InputService>();
+  if (!input) return;
+  for (const std::string& path : input->taps()) {
+    Button* button = find_pressable_by_path(engine_, path);
+    if (!button || !button->press())
+      core::log_warning(
+          fmt::format("Input: the tap on \"{}\" did nothing: no button there can be pressed now", path));
+  }
+  for (const input::ScreenPoint& point : input->touches()) {
+    Button* button = find_pressable_at(engine_, {point.x, point.y});
+    if (!button || !button->press())
+      core::log_warning(
+          fmt::format("Input: the touch at ({:g}, {:g}) did nothing: no button there can be pressed now",
+                      point.x, point.y));
+  }
+}
+
 void UiService::deliver_presses() {
+  deliver_touches();
   const std::vector<PressRequest> requests = std::exchange(queued_, {});
   for (const PressRequest& request : requests) {
     PressOutcome outcome{request, false, {}, engine_.clock().frame_count()};

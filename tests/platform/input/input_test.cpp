@@ -133,7 +133,7 @@ TEST_F(Input, ScriptFaultsNameTheLineAndEntry) {
       {"{\"input\": [{\"at\": 1, \"hold\": {\"Vertical\": \"full\"}}]}",
        "line 1, entry 1: axis \"Vertical\" must be held at a number"},
       {"{\"input\": [{\"at\": 1, \"tap\": \"Start\"}]}", "line 1, entry 1: unknown field \"tap\""},
-      {"{\"input\": [{\"at\": 1}]}", "line 1, entry 1: holds, presses and releases nothing"},
+      {"{\"input\": [{\"at\": 1}]}", "line 1, entry 1: holds, presses, releases, taps and touches nothing"},
       {"{\"input\": [\n{\"at\": 2, \"press\": [\"R\"]},\n/* later */ {\"at\": 1, \"press\": [\"R\"]}]}",
        "line 3, entry 2: \"at\" 1 comes before the entry above it (2)"},
       {"{\"input\": [{\"at\": \"{[\", \"press\": [\"R\"]}]}",
