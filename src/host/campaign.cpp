@@ -33,10 +33,16 @@ std::string_view result_name(LevelPlayed::Result result) {
     case LevelPlayed::Result::Playing: return "playing";
     case LevelPlayed::Result::Finished: return "finished";
     case LevelPlayed::Result::OutOfTries: return "failed";
-    case LevelPlayed::Result::OverLimit: return "over the limit";
+    case LevelPlayed::Result::OverLimit: return "over limit";
     case LevelPlayed::Result::Stopped: return "stopped";
   }
   return "?";
+}
+
+std::string result_key(LevelPlayed::Result result) {
+  std::string key(result_name(result));
+  std::replace(key.begin(), key.end(), ' ', '_');
+  return key;
 }
 
 Campaign::Campaign(core::Engine& engine, const game::LevelPlaylist* order, double level_limit_seconds,

@@ -30,7 +30,9 @@ struct LevelPlayed {
   double wall_seconds = 0.0;
 };
 
+// "over limit" as the table shows it; "over_limit" as the report writes it.
 std::string_view result_name(LevelPlayed::Result result);
+std::string result_key(LevelPlayed::Result result);
 
 // Follows the campaign the autopilot plays: which level comes up in the gameplay scene, how it
 // ends, and when the campaign is over: after the last slot of the play order is finished, when a

@@ -78,7 +78,7 @@ std::string report_json(const PlayRun& run, const Outcome& outcome, double wall_
       row["slot"] = level.slot >= 0 ? nlohmann::ordered_json(level.slot) : nlohmann::ordered_json(nullptr);
       row["content_index"] = level.content_index;
       row["level"] = level.content_index + 1;
-      row["result"] = result_name(level.result);
+      row["result"] = result_key(level.result);
       row["tries"] = level.tries;
       row["game_seconds"] = level.game_seconds;
       row["wall_seconds"] = level.wall_seconds;
