@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <limits>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -186,8 +187,8 @@ PlayRun::End PlayRun::play(std::optional<std::int64_t> stop_at_us) {
   core::Engine& engine = session_->engine();
   const app::Application& application = engine.service<app::Application>();
   const std::optional<double> limit = seconds_limit();
-  const std::optional<std::int64_t> limit_us =
-      limit ? std::optional<std::int64_t>(core::seconds_to_us(*limit)) : std::nullopt;
+  const std::int64_t limit_us =
+      limit ? core::seconds_to_us(*limit) : std::numeric_limits<std::int64_t>::max();
   // A run that ends for a reason of its own ends the campaign's level in play with it.
   const auto ended = [this](End end) {
     if (campaign_) campaign_->stop_here();
@@ -201,8 +202,7 @@ PlayRun::End PlayRun::play(std::optional<std::int64_t> stop_at_us) {
     const std::int64_t now = engine.clock().unscaled_us();
     // A run looked at has started: its "before first frame" calls are where most content is read.
     if (stop_at_us && frames_ > 0 && now >= *stop_at_us) return End::Running;
-    if (options_.frames ? frames_ >= *options_.frames : limit_us && now >= *limit_us)
-      return ended(End::TimeUp);
+    if (options_.frames ? frames_ >= *options_.frames : now >= limit_us) return ended(End::TimeUp);
     engine.step(pacer_->next());
     ++frames_;
     if (application.quit_requested() && goal_->kind == Goal::Kind::Quit) reached_ = true;
