@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -37,12 +37,15 @@ TEST(DrivenRun, AnInputScriptTapsThroughTheMenusToALevel) {
   EXPECT_NE(r.output.find("sitework run: exit 0: reached scene:GamePlay"), std::string::npos);
 }
 
-// Where the tree shows an object: "Name ... at (x, y, z)".
+// Where the tree shows a root object: "Name ... at (x, y, z) rot ...".
 std::optional<std::array<float, 3>> position_of(const std::string& tree, const std::string& name) {
-  const std::regex line("\n" + name + R"([^\n]* at \(([-0-9.e+]+), ([-0-9.e+]+), ([-0-9.e+]+)\))");
-  std::smatch m;
-  if (!std::regex_search(tree, m, line)) return std::nullopt;
-  return std::array<float, 3>{std::stof(m[1]), std::stof(m[2]), std::stof(m[3])};
+  const auto line = tree.find("\n" + name + "  ");
+  if (line == std::string::npos) return std::nullopt;
+  const auto at = tree.find(" at (", line);
+  std::array<float, 3> p{};
+  if (at == std::string::npos || std::sscanf(tree.c_str() + at, " at (%f, %f, %f)", &p[0], &p[1], &p[2]) != 3)
+    return std::nullopt;
+  return p;
 }
 
 float flat_distance(const std::array<float, 3>& a, float x, float z) {
