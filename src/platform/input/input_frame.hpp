@@ -7,24 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math.hpp"
 #include "platform/input/key.hpp"
 
 namespace sitework::input {
 
-// A point on the screen, in pixels from its lower-left corner.
-struct ScreenPoint {
-  float x = 0.0f;
-  float y = 0.0f;
-};
-
 // What is held during one frame: axes (virtual axes, on-screen pedals and pads) by name with their
-// raw values, and the keys down; and what a finger did on the screen in that frame: taps on a
-// button by its object's path ("Canvas/Menu/Play") and touches at a point.
+// raw values, and the keys down; and the quick taps of a finger in that frame: on a button by its
+// object's path ("Canvas/Menu/Play"), or at a point in screen pixels from the lower-left corner.
 struct InputFrame {
   std::map<std::string, float, std::less<>> axes;
   std::set<Key> keys;
   std::vector<std::string> taps;
-  std::vector<ScreenPoint> touches;
+  std::vector<core::Vec2> point_taps;
 
   void hold(std::string_view axis, float value) { axes.insert_or_assign(std::string(axis), value); }
   void hold(Key key) { keys.insert(key); }

@@ -106,7 +106,7 @@ class EntryReader {
         double y = 0;
         if (!value.is_array() || value.size() != 2 || !number(value[0], x) || !number(value[1], y))
           return fail("\"touch\" must be a screen point [x, y] in pixels");
-        out.touch = ScreenPoint{static_cast<float>(x), static_cast<float>(y)};
+        out.touch = core::Vec2(static_cast<float>(x), static_cast<float>(y));
       } else {
         return fail(fmt::format("unknown field \"{}\"", field));
       }
@@ -206,7 +206,7 @@ void ScriptedInput::sample(InputFrame& frame, double seconds) {
     for (Key key : e.keys) keys_.insert_or_assign(key, until);
     presses.insert(presses.end(), e.press.begin(), e.press.end());
     frame.taps.insert(frame.taps.end(), e.tap.begin(), e.tap.end());
-    if (e.touch) frame.touches.push_back(*e.touch);
+    if (e.touch) frame.point_taps.push_back(*e.touch);
   }
   std::erase_if(axes_, [seconds](const auto& entry) { return entry.second.until <= seconds; });
   std::erase_if(keys_, [seconds](const auto& entry) { return entry.second <= seconds; });

@@ -24,7 +24,7 @@ struct ScriptEntry {
   std::vector<Key> press;
   std::vector<std::string> release;
   std::vector<std::string> tap;
-  std::optional<ScreenPoint> touch;
+  std::optional<core::Vec2> touch;
   int line = 0;  // where it starts in its file, for messages; 0 when unknown
 };
 

@@ -66,7 +66,7 @@ std::vector<PressOutcome> UiService::take_outcomes() { return std::exchange(outc
 
 // A finger's tap or touch where nothing can be pressed does nothing, as on a phone; the run says
 // so, since a script that taps a hidden button is most likely out of step with the game.
-void UiService::deliver_touches() {
+void UiService::deliver_taps() {
   const input::InputService* input = engine_.find_service<input::InputService>();
   if (!input) return;
   for (const std::string& path : input->taps()) {
@@ -75,8 +75,8 @@ void UiService::deliver_touches() {
       core::log_warning(
           fmt::format("Input: the tap on \"{}\" did nothing: no button there can be pressed now", path));
   }
-  for (const input::ScreenPoint& point : input->touches()) {
-    Button* button = find_pressable_at(engine_, {point.x, point.y});
+  for (const core::Vec2& point : input->point_taps()) {
+    Button* button = find_pressable_at(engine_, point);
     if (!button || !button->press())
       core::log_warning(
           fmt::format("Input: the touch at ({:g}, {:g}) did nothing: no button there can be pressed now",
@@ -85,7 +85,7 @@ void UiService::deliver_touches() {
 }
 
 void UiService::deliver_presses() {
-  deliver_touches();
+  deliver_taps();
   const std::vector<PressRequest> requests = std::exchange(queued_, {});
   for (const PressRequest& request : requests) {
     PressOutcome outcome{request, false, {}, engine_.clock().frame_count()};

@@ -30,8 +30,8 @@ struct PressOutcome {
 };
 
 // The engine's user-interface state: its canvases, the layout pass run once per frame (in the
-// overlay phase, after the game has moved things), the queue of presses from outside and the taps
-// and touches of the frame's input.
+// overlay phase, after the game has moved things), the queue of presses from outside and the
+// frame's taps.
 class UiService : public core::Service {
  public:
   explicit UiService(core::Engine& engine);
@@ -64,7 +64,7 @@ class UiService : public core::Service {
   std::uint64_t laid_out_epoch_ = ~std::uint64_t{0};
   std::pair<int, int> laid_out_screen_{-1, -1};
   void deliver_presses();
-  void deliver_touches();
+  void deliver_taps();
 
   core::Engine& engine_;
   std::vector<core::Ref<Canvas>> canvases_;
