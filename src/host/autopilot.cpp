@@ -1,14 +1,16 @@
 #include "host/autopilot.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 #include "flow/game_dialogs.hpp"
 #include "flow/level_selection.hpp"
 #include "flow/playlist_runtime.hpp"
 #include "flow/statements.hpp"
-#include "game/hooks.hpp"
 #include "host/first_scene_pilot.hpp"
-#include "host/roadclean_pilot.hpp"
+#include "missions/mission_step.hpp"
+#include "platform/core/component_cast.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
 #include "platform/input/input_service.hpp"
@@ -24,15 +26,19 @@ namespace sitework::host {
 
 namespace {
 
-// A person looks at the screen a few times a second, not at every frame; what the autopilot keeps
-// of the scene is taken again now and then, for what appears while a scene runs.
+// A person looks at the screen a few times a second, not at every frame.
 constexpr std::int64_t kLookUs = 100'000;
-constexpr std::int64_t kSceneRefreshUs = 5'000'000;
 
 ui::Button* usable_button(core::GameObject* object) {
   if (!object) return nullptr;
   ui::Button* button = object->get_component<ui::Button>();
   return button && button->can_be_used() ? button : nullptr;
+}
+
+bool calls(const ui::Button& button, std::string_view component, std::string_view method) {
+  return std::any_of(button.bindings().begin(), button.bindings().end(), [&](const ui::ButtonBinding& b) {
+    return b.component == component && b.method == method;
+  });
 }
 
 // A level button of the list whose click asks the list for level `number`.
@@ -44,44 +50,23 @@ bool passes_number(const core::GameObject* level, int number) {
   });
 }
 
-// A shown, usable button whose click switches on a hidden object that holds `object`: the way a
-// panel behind the one on screen is reached.
-ui::Button* button_that_shows(core::Engine& engine, const core::GameObject& object) {
-  for (const ui::ButtonView& view : ui::pressable_buttons(engine)) {
-    for (const ui::ButtonBinding& binding : view.button->bindings()) {
-      const core::GameObject* target = binding.target.get();
-      if (binding.component == "GameObject" && binding.method == "SetActive" && binding.argument != 0 &&
-          target && !target->active_self() && object.transform().is_child_of(target->transform()))
-        return view.button;
-    }
-  }
-  return nullptr;
+bool calls_mission_step(const ui::Button& button) {
+  return std::any_of(button.bindings().begin(), button.bindings().end(), [](const ui::ButtonBinding& b) {
+    const core::GameObject* target = b.target.get();
+    const core::ClassInfo* cls = core::ClassRegistry::instance().find(b.component);
+    return target && cls &&
+           core::cached_cast<game::MissionStep>(core::find_component_of_class(*target, *cls));
+  });
 }
 
 bool shown(const core::Ref<core::GameObject>& object) { return object && object->active_in_hierarchy(); }
 
-ui::Button* first_usable(const std::vector<core::Ref<ui::Button>>& buttons) {
-  for (const core::Ref<ui::Button>& ref : buttons) {
-    ui::Button* button = ref.get();
-    if (button && button->game_object().active_in_hierarchy() && button->can_be_used()) return button;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
-Autopilot::Autopilot(core::Engine& engine) : engine_(engine), level_(game::current_level()) {
+Autopilot::Autopilot(core::Engine& engine, std::optional<int> level) : engine_(engine), requested_(level) {
   hook_ = engine_.add_hook(core::Phase::Input, [this] { on_frame(); });
-  engine_.service<scene::SceneManager>().scene_loaded.add(this, 1, [this](const std::string&, int) {
-    done_.clear();
-    pending_.clear();
-    scene_.forget();
-    driver_.reset();
-    if (holding_steer_) {
-      input::InputService::current().release_axis("Horizontal");
-      holding_steer_ = false;
-    }
-  });
+  engine_.service<scene::SceneManager>().scene_loaded.add(
+      this, 1, [this](const std::string& name, int) { on_scene_loaded(name); });
 }
 
 Autopilot::~Autopilot() {
@@ -89,8 +74,22 @@ Autopilot::~Autopilot() {
   if (auto* scenes = engine_.find_service<scene::SceneManager>()) scenes->scene_loaded.remove_all_of(this);
 }
 
+void Autopilot::on_scene_loaded(const std::string& name) {
+  done_.clear();
+  pending_.clear();
+  scene_.forget();
+  driver_.reset();
+  next_look_us_ = 0;
+  // The level asked for is where the campaign starts; after that it goes on from slot to slot.
+  if (name == "GamePlay") requested_.reset();
+  if (holding_steer_) {
+    input::InputService::current().release_axis("Horizontal");
+    holding_steer_ = false;
+  }
+}
+
 void Autopilot::on_frame() {
-  static constexpr Chore kChores[] = {
+  static constexpr Chore kPlay[] = {
       {"consent", &Autopilot::consent_button, false},
       {"main menu", &Autopilot::main_menu_button, false},
       {"level list", &Autopilot::level_list_opener, false},
@@ -99,25 +98,44 @@ void Autopilot::on_frame() {
       {"mission button", &Autopilot::mission_button, true},
       {"dialog button", &Autopilot::dialog_button, true},
   };
+  static constexpr Chore kSuccess[] = {{"next level", &Autopilot::next_level_button, false}};
+  static constexpr Chore kFailure[] = {{"restart", &Autopilot::restart_button, false}};
+  // Its start and second-chance buttons may come more than once in a run.
+  static constexpr Chore kRoadClean[] = {{"road clean", &Autopilot::road_clean_button, true}};
+
   check_outcomes();
+  const bool road_clean = scene::active_scene_name() == RoadCleanPilot::kScene;
+  if (road_clean) steer_road_clean();  // the car is steered in every frame
+
   ui::UiService& interface = ui::UiService::current();
-  if (scene::active_scene_name() == RoadCleanPilot::kScene) {
-    drive_road_clean(interface);
-    return;
-  }
   if (interface.has_queued_presses() || !pending_.empty()) return;
   const std::int64_t now = engine_.clock().unscaled_us();
   if (now < next_look_us_) return;
   next_look_us_ = now + kLookUs;
-  scene_.keep_fresh(engine_, kSceneRefreshUs);
-  if (result_shown()) return;
-  for (const Chore& chore : kChores) {
+
+  scene_.look(engine_);
+  if (const auto* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle())
+    driver_.look(*vehicle, scene_);
+  pressable_ = ui::pressable_in_order(engine_);
+  if (road_clean)
+    do_chores(kRoadClean);
+  else if (success_shown())
+    do_chores(kSuccess);
+  else if (failure_shown())
+    do_chores(kFailure);
+  else
+    do_chores(kPlay);
+  pressable_.clear();
+}
+
+void Autopilot::do_chores(std::span<const Chore> chores) {
+  for (const Chore& chore : chores) {
     if (done(chore)) continue;
     ui::Button* button = (this->*chore.find)();
     if (!button) continue;
     const std::string path = ui::path_of(button->game_object());
     core::log_info(core::format("[AUTOPILOT] {0}: pressing {1}", chore.name, path));
-    interface.queue_press_path(path);
+    ui::UiService::current().queue_press_path(path);
     pending_.emplace_back(path, chore.name);
     return;
   }
@@ -142,9 +160,14 @@ bool Autopilot::done(const Chore& chore) const {
   return !chore.repeats && std::find(done_.begin(), done_.end(), chore.name) != done_.end();
 }
 
-bool Autopilot::result_shown() const {
+bool Autopilot::success_shown() const {
   const game::GameDialogs* dialogs = game::GameDialogs::instance.get();
-  return dialogs && (shown(dialogs->successPanel) || shown(dialogs->failedPanel));
+  return dialogs && shown(dialogs->successPanel);
+}
+
+bool Autopilot::failure_shown() const {
+  const game::GameDialogs* dialogs = game::GameDialogs::instance.get();
+  return dialogs && shown(dialogs->failedPanel);
 }
 
 bool Autopilot::mission_panel_shown() const {
@@ -159,29 +182,20 @@ bool Autopilot::mission_panel_shown() const {
 void Autopilot::sample(input::InputFrame& frame, double seconds) {
   const float dt = last_sample_ < 0.0 ? 0.0f : static_cast<float>(seconds - last_sample_);
   last_sample_ = seconds;
-  scene_.keep_fresh(engine_, kSceneRefreshUs);
-  if (scene_.steps.empty() || result_shown() || mission_panel_shown()) return;
+  if (scene_.steps.empty() || success_shown() || failure_shown() || mission_panel_shown()) return;
   const vehicle::VehicleController* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle();
   if (!vehicle) return;
-  driver_.drive(*vehicle, scene_, frame, dt);
+  driver_.drive(*vehicle, frame, dt);
 }
 
-// The road-clean run is played continuously: its start and second-chance buttons may come more
-// than once in a run, so it does not go through the once-per-load chores.
-void Autopilot::drive_road_clean(ui::UiService& interface) {
-  const RoadCleanPilot::Move move = road_clean_.next(engine_);
-  input::InputService::current().hold_axis("Horizontal", move.horizontal);
+void Autopilot::steer_road_clean() {
+  input::InputService::current().hold_axis("Horizontal", road_clean_.next(engine_).horizontal);
   holding_steer_ = true;
-  if (move.press && !interface.has_queued_presses()) {
-    const std::string path = ui::path_of(move.press->game_object());
-    core::log_info(core::format("[AUTOPILOT] road clean: pressing {0}", path));
-    interface.queue_press_path(path);
-  }
 }
 
-ui::Button* Autopilot::consent_button() {
-  return scene_.consent_screen ? FirstScenePilot::accept_button(engine_) : nullptr;
-}
+ui::Button* Autopilot::road_clean_button() { return road_clean_.next(engine_).press; }
+
+ui::Button* Autopilot::consent_button() { return FirstScenePilot::accept_button(engine_); }
 
 // The way on from the main menu to the level list.
 ui::Button* Autopilot::main_menu_button() {
@@ -189,10 +203,20 @@ ui::Button* Autopilot::main_menu_button() {
   return ui::find_pressable_by_label(engine_, "Play");
 }
 
+// A shown, usable button whose click switches on a hidden object that holds the level list: the
+// way a panel behind the one on screen is reached.
 ui::Button* Autopilot::level_list_opener() {
-  game::Level_Selection* list = scene_.level_list.get();
+  const game::Level_Selection* list = scene_.level_list.get();
   if (!list || list->game_object().active_in_hierarchy()) return nullptr;
-  return button_that_shows(engine_, list->game_object());
+  for (ui::Button* button : pressable_) {
+    for (const ui::ButtonBinding& binding : button->bindings()) {
+      const core::GameObject* target = binding.target.get();
+      if (binding.component == "GameObject" && binding.method == "SetActive" && binding.argument != 0 &&
+          target && !target->active_self() && list->transform().is_child_of(target->transform()))
+        return button;
+    }
+  }
+  return nullptr;
 }
 
 ui::Button* Autopilot::level_button() {
@@ -201,17 +225,24 @@ ui::Button* Autopilot::level_button() {
 
   // The list reads a button's number as a 1-based slot in playlist mode and as the content index
   // in legacy mode; the button to press is the one passing that number.
-  int number = level_;
+  int number = 0;
   if (list->playlist_mode()) {
-    const int slot = game::slot_of_content(*list->playlist, level_);
     const int highest = game::PlaylistRuntime::GetHighestUnlockedPos(list->playlist->count());
-    if ((slot < 0 || slot > highest) && !locked_reported_) {
-      locked_reported_ = true;
-      core::log_warning(core::format(
-          "[AUTOPILOT] level {0} is not an open slot of the play order (frontier {1})", level_, highest));
+    int slot = highest;
+    if (requested_) {
+      slot = game::slot_of_content(*list->playlist, *requested_);
+      if (slot < 0 || slot > highest) {
+        if (!locked_reported_)
+          core::log_warning(
+              core::format("[AUTOPILOT] level {0} is not an open slot of the play order (frontier {1})",
+                           *requested_, highest));
+        locked_reported_ = true;
+        return nullptr;
+      }
     }
-    if (slot < 0) return nullptr;
     number = slot + 1;
+  } else {
+    number = requested_ ? *requested_ : std::max(list->levelOpen, 1) - 1;
   }
   for (const core::Ref<core::GameObject>& level : list->levelsContent) {
     if (passes_number(level.get(), number)) return usable_button(level.get());
@@ -227,8 +258,24 @@ ui::Button* Autopilot::mission_start_button() {
   return nullptr;
 }
 
-ui::Button* Autopilot::mission_button() { return first_usable(scene_.mission_buttons); }
+ui::Button* Autopilot::first_pressable(const std::function<bool(const ui::Button&)>& wanted) const {
+  const auto it =
+      std::find_if(pressable_.begin(), pressable_.end(), [&](const ui::Button* b) { return wanted(*b); });
+  return it == pressable_.end() ? nullptr : *it;
+}
 
-ui::Button* Autopilot::dialog_button() { return first_usable(scene_.dialog_buttons); }
+ui::Button* Autopilot::mission_button() { return first_pressable(calls_mission_step); }
+
+ui::Button* Autopilot::dialog_button() {
+  return first_pressable([](const ui::Button& b) { return calls(b, "GameDialogs", "Dia_Resume"); });
+}
+
+ui::Button* Autopilot::next_level_button() {
+  return first_pressable([](const ui::Button& b) { return calls(b, "GameDialogs", "Btn_Next"); });
+}
+
+ui::Button* Autopilot::restart_button() {
+  return first_pressable([](const ui::Button& b) { return calls(b, "GameDialogs", "Btn_Restart"); });
+}
 
 }  // namespace sitework::host

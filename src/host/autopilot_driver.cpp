@@ -68,34 +68,48 @@ std::vector<physics::Collider*> ZoneDriver::armed_zones(const vehicle::VehicleCo
 }
 
 physics::Collider* ZoneDriver::choose(const vehicle::VehicleController& vehicle,
-                                      const std::vector<Zone>& zones) {
+                                      const std::vector<const Zone*>& zones) {
   physics::Collider* current = target_.get();
-  const auto armed_now = [&](const Zone& z) { return z.collider == current; };
-  if (current && !entered_.contains(current->id()) && std::any_of(zones.begin(), zones.end(), armed_now))
+  const auto is_current = [&](const Zone* z) { return z->collider.get() == current; };
+  if (current && !entered_.contains(current->id()) && std::any_of(zones.begin(), zones.end(), is_current))
     return current;
   const core::Vec3 here = vehicle.transform().position();
   physics::Collider* nearest = nullptr;
   float best = std::numeric_limits<float>::max();
-  for (const Zone& zone : zones) {
-    if (entered_.contains(zone.collider->id())) continue;
-    const float d = flat_distance(here, zone.bounds.center);
+  for (const Zone* zone : zones) {
+    if (entered_.contains(zone->collider->id())) continue;
+    const float d = flat_distance(here, zone->bounds.center);
     if (d < best) {
       best = d;
-      nearest = zone.collider;
+      nearest = zone->collider.get();
     }
   }
   return nearest;
 }
 
-void ZoneDriver::drive(const vehicle::VehicleController& vehicle, const AutopilotScene& scene,
-                       input::InputFrame& frame, float dt) {
-  std::vector<Zone> zones;
-  for (physics::Collider* zone : armed_zones(vehicle, scene))
-    zones.push_back({zone, bounds_of(*zone, scene)});
+void ZoneDriver::look(const vehicle::VehicleController& vehicle, const AutopilotScene& scene) {
+  if (bounds_generation_ != scene.generation) {
+    bounds_.clear();
+    bounds_generation_ = scene.generation;
+  }
+  zones_.clear();
+  for (physics::Collider* zone : armed_zones(vehicle, scene)) {
+    // Zones stay where the level put them: their bounds are taken once per set of trees.
+    auto it = bounds_.find(zone->id());
+    if (it == bounds_.end()) it = bounds_.emplace(zone->id(), zone->bounds()).first;
+    zones_.push_back({zone, it->second});
+  }
+}
+
+void ZoneDriver::drive(const vehicle::VehicleController& vehicle, input::InputFrame& frame, float dt) {
+  // A zone disarmed since the last look is no longer driven to; one armed since waits for the next.
+  std::vector<const Zone*> zones;
+  for (const Zone& zone : zones_)
+    if (armed(zone.collider.get())) zones.push_back(&zone);
   if (const physics::Collider* body = body_of(vehicle.game_object())) {
     const physics::Bounds shape = body->bounds();
-    for (const Zone& zone : zones)
-      if (overlaps(shape, zone.bounds)) entered_.insert(zone.collider->id());
+    for (const Zone* zone : zones)
+      if (overlaps(shape, zone->bounds)) entered_.insert(zone->collider->id());
   }
   physics::Collider* chosen = choose(vehicle, zones);
   if (!chosen) {
@@ -109,26 +123,18 @@ void ZoneDriver::drive(const vehicle::VehicleController& vehicle, const Autopilo
     core::log_info(
         core::format("[AUTOPILOT] drive: heading for {0}", core::object_path(chosen->game_object())));
   }
-  const physics::Bounds bounds =
-      std::find_if(zones.begin(), zones.end(), [&](const Zone& z) { return z.collider == chosen; })->bounds;
+  const physics::Bounds bounds = (*std::find_if(zones.begin(), zones.end(), [&](const Zone* z) {
+                                   return z->collider.get() == chosen;
+                                 }))->bounds;
   vehicle::DriveTarget target;
   target.point = bounds.center;
   target.box = bounds;
   vehicle::DrivingHelper::press(helper_.drive(vehicle, target, dt), frame);
 }
 
-const physics::Bounds& ZoneDriver::bounds_of(const physics::Collider& zone, const AutopilotScene& scene) {
-  if (bounds_generation_ != scene.generation) {
-    bounds_.clear();
-    bounds_generation_ = scene.generation;
-  }
-  auto it = bounds_.find(zone.id());
-  if (it == bounds_.end()) it = bounds_.emplace(zone.id(), zone.bounds()).first;
-  return it->second;
-}
-
 void ZoneDriver::reset() {
   bounds_.clear();
+  zones_.clear();
   entered_.clear();
   target_ = nullptr;
   helper_.reset();

@@ -20,7 +20,7 @@ class VehicleController;
 
 namespace sitework::host {
 
-struct AutopilotScene;
+class AutopilotScene;
 
 // Drives the player's vehicle, as a person following the markers would, to the next zone whose
 // mission step would fire on it: a zone's own step waiting for the vehicle's tag, or a zone
@@ -29,9 +29,11 @@ struct AutopilotScene;
 // nearest, and keeps to it while it stays armed. With nowhere to go it stands on the brakes.
 class ZoneDriver {
  public:
-  // Holds the pedals for this frame on `frame`; dt is the frame's real length in seconds.
-  void drive(const vehicle::VehicleController& vehicle, const AutopilotScene& scene, input::InputFrame& frame,
-             float dt);
+  // At each look of the autopilot: which zones would fire on the vehicle now, and where they are.
+  void look(const vehicle::VehicleController& vehicle, const AutopilotScene& scene);
+  // Every frame: holds the pedals for this frame on `frame`; dt is the frame's real length in
+  // seconds.
+  void drive(const vehicle::VehicleController& vehicle, input::InputFrame& frame, float dt);
   void reset();
 
   // The zones that would fire on the vehicle now.
@@ -40,14 +42,12 @@ class ZoneDriver {
 
  private:
   struct Zone {
-    physics::Collider* collider;
+    core::Ref<physics::Collider> collider;
     physics::Bounds bounds;
   };
-  physics::Collider* choose(const vehicle::VehicleController& vehicle, const std::vector<Zone>& zones);
+  physics::Collider* choose(const vehicle::VehicleController& vehicle, const std::vector<const Zone*>& zones);
 
-  // Zones stay where the level put them: their bounds are taken once per look at the scene.
-  const physics::Bounds& bounds_of(const physics::Collider& zone, const AutopilotScene& scene);
-
+  std::vector<Zone> zones_;
   std::unordered_set<std::uint64_t> entered_;
   std::unordered_map<std::uint64_t, physics::Bounds> bounds_;
   int bounds_generation_ = -1;

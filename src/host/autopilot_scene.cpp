@@ -3,88 +3,87 @@
 #include <algorithm>
 #include <string_view>
 
-#include "flow/ads_consent_first_controller.hpp"
 #include "flow/level_selection.hpp"
-#include "flow/named_components.hpp"
 #include "flow/statements.hpp"
 #include "missions/mission_step.hpp"
+#include "platform/core/component_cast.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"
-#include "platform/ui/button.hpp"
 
 namespace sitework::host {
 
 namespace {
 
-// Dialog buttons that take the level on; the result dialogs' buttons and the pause button are not
-// among them.
-constexpr std::string_view kDialogMethods[] = {"Dia_Resume"};
-
-bool calls_mission_step(const ui::Button& button) {
-  return std::any_of(button.bindings().begin(), button.bindings().end(), [](const ui::ButtonBinding& b) {
-    const core::GameObject* target = b.target.get();
-    return target && dynamic_cast<game::MissionStep*>(game::find_component_by_class(*target, b.component));
-  });
+template <class T>
+void collect(const core::GameObject& root, std::vector<core::Ref<T>>& out) {
+  for (T* found : root.get_components_in_children<T>(true)) out.emplace_back(found);
 }
 
-bool calls_dialog(const ui::Button& button) {
-  return std::any_of(button.bindings().begin(), button.bindings().end(), [](const ui::ButtonBinding& b) {
-    return b.component == "GameDialogs" && std::find(std::begin(kDialogMethods), std::end(kDialogMethods),
-                                                     b.method) != std::end(kDialogMethods);
-  });
-}
-
-struct Found {
-  std::vector<ui::Button*> buttons;
-  std::vector<physics::Collider*> triggers;
-};
-
-void visit(core::GameObject& object, AutopilotScene& scene, Found& found) {
-  for (const auto& component : object.components()) {
-    core::Component* c = component.get();
-    if (auto* button = dynamic_cast<ui::Button*>(c)) {
-      found.buttons.push_back(button);
-    } else if (auto* step = dynamic_cast<game::MissionStep*>(c)) {
-      scene.steps.emplace_back(step);
-    } else if (auto* collider = dynamic_cast<physics::Collider*>(c)) {
-      if (collider->is_trigger()) found.triggers.push_back(collider);
-    } else if (auto* panel = dynamic_cast<game::Statements*>(c)) {
-      scene.mission_panels.emplace_back(panel);
-    } else if (auto* list = dynamic_cast<game::Level_Selection*>(c)) {
-      if (!scene.level_list) scene.level_list = list;
-    } else if (dynamic_cast<game::AdsConsentFirstController*>(c)) {
-      scene.consent_screen = true;
-    }
-  }
-  for (const auto& child : object.children()) visit(*child, scene, found);
+template <class T>
+void append(std::vector<core::Ref<T>>& to, const std::vector<core::Ref<T>>& from) {
+  to.insert(to.end(), from.begin(), from.end());
 }
 
 }  // namespace
 
-void AutopilotScene::collect(core::Engine& engine) {
-  const int done = collections_ + 1;
-  *this = AutopilotScene{};
-  collections_ = generation = done;
-  Found found;
-  for (const auto& root : engine.active_scene().roots()) visit(*root, *this, found);
-  for (ui::Button* button : found.buttons) {
-    if (calls_mission_step(*button)) mission_buttons.emplace_back(button);
-    if (calls_dialog(*button)) dialog_buttons.emplace_back(button);
+const AutopilotScene::Tree& AutopilotScene::tree_of(core::GameObject& root) {
+  const auto known =
+      std::find_if(trees_.begin(), trees_.end(), [&](const Tree& t) { return t.root == &root; });
+  if (known != trees_.end()) return *known;
+  Tree& tree = trees_.emplace_back();
+  tree.root = &root;
+  tree.level_list = root.get_component_in_children<game::Level_Selection>(true);
+  collect(root, tree.panels);
+  collect(root, tree.steps);
+  for (physics::Collider* collider : root.get_components_in_children<physics::Collider>(true))
+    if (collider->is_trigger()) tree.triggers.emplace_back(collider);
+  return tree;
+}
+
+void AutopilotScene::look(core::Engine& engine) {
+  std::vector<core::GameObject*> roots;
+  std::vector<std::uint64_t> ids;
+  for (const auto& root : engine.active_scene().roots()) {
+    if (!root->active_in_hierarchy()) continue;
+    roots.push_back(root.get());
+    ids.push_back(root->id());
+  }
+  if (ids == active_roots_) return;
+  active_roots_ = std::move(ids);
+  ++generation;
+  mission_panels.clear();
+  steps.clear();
+  tagged_zones.clear();
+  for (core::GameObject* root : roots) tree_of(*root);  // new trees first: the list may grow
+  std::vector<const Tree*> trees;
+  for (core::GameObject* root : roots) trees.push_back(&tree_of(*root));
+  level_list = nullptr;
+  for (const Tree* tree : trees) {
+    if (!level_list) level_list = tree->level_list;
+    append(mission_panels, tree->panels);
+    append(steps, tree->steps);
   }
   std::vector<std::string_view> tags;
   for (const core::Ref<game::MissionStep>& step : steps)
-    if (step->on_vehicle()) tags.push_back(step->fire_tag());
-  for (physics::Collider* trigger : found.triggers) {
-    const core::GameObject& zone = trigger->game_object();
-    if (std::any_of(tags.begin(), tags.end(), [&](std::string_view tag) { return zone.compare_tag(tag); }))
-      tagged_zones.emplace_back(trigger);
+    if (step && step->on_vehicle()) tags.push_back(step->fire_tag());
+  for (const Tree* tree : trees) {
+    for (const core::Ref<physics::Collider>& trigger : tree->triggers) {
+      if (!trigger) continue;
+      const core::GameObject& zone = trigger->game_object();
+      if (std::any_of(tags.begin(), tags.end(), [&](std::string_view tag) { return zone.compare_tag(tag); }))
+        tagged_zones.push_back(trigger);
+    }
   }
-  taken_ = true;
-  taken_at_us_ = engine.clock().unscaled_us();
 }
 
-void AutopilotScene::keep_fresh(core::Engine& engine, std::int64_t refresh_us) {
-  if (!taken_ || engine.clock().unscaled_us() - taken_at_us_ >= refresh_us) collect(engine);
+void AutopilotScene::forget() {
+  trees_.clear();
+  active_roots_.clear();
+  level_list = nullptr;
+  mission_panels.clear();
+  steps.clear();
+  tagged_zones.clear();
+  ++generation;
 }
 
 }  // namespace sitework::host

@@ -6,9 +6,6 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 
-namespace sitework::ui {
-class Button;
-}
 namespace sitework::physics {
 class Collider;
 }
@@ -20,32 +17,42 @@ class Statements;
 
 namespace sitework::host {
 
-// What the autopilot knows of the scene it is in, taken in one walk over the scene (hidden objects
-// included) when a scene loads and again every few seconds, so that a frame only looks at the few
-// things that matter instead of the whole scene.
-struct AutopilotScene {
-  bool consent_screen = false;
+// What the autopilot knows of the scene it is in: the level list, the mission steps, the mission
+// panels and the zones that steps on a vehicle wait for. Each tree under a root of the scene is gone over
+// once, hidden parts included (they come on as the level goes), the first time a look finds its root active:
+// a level's root comes on when the level starts, and the other 51 stay off. A look then only goes over the
+// scene's roots and what the active ones were found to hold, so what it costs does not grow with the scene.
+// Nothing in the game adds steps to a tree once it is up.
+class AutopilotScene {
+ public:
+  // The level list, shown or hidden behind another panel (it only sets its own instance once shown).
   core::Ref<game::Level_Selection> level_list;
   std::vector<core::Ref<game::Statements>> mission_panels;
-  // Buttons that reach a mission step, and the dialog buttons that take a level on.
-  std::vector<core::Ref<ui::Button>> mission_buttons;
-  std::vector<core::Ref<ui::Button>> dialog_buttons;
   std::vector<core::Ref<game::MissionStep>> steps;
   // The zones that steps on vehicles wait for: trigger colliders carrying one of their tags.
   std::vector<core::Ref<physics::Collider>> tagged_zones;
 
-  // Counts the collections, so that what is derived from them knows when to look again.
+  // Counts the looks that found other trees active, so that what is derived from the lists above
+  // knows when to take them again.
   int generation = 0;
 
-  void collect(core::Engine& engine);
-  // Collected again when the scene has changed or `refresh_us` of real time has passed.
-  void keep_fresh(core::Engine& engine, std::int64_t refresh_us);
-  void forget() { taken_ = false; }
+  // A few times a second.
+  void look(core::Engine& engine);
+  // A new scene: nothing known of it yet.
+  void forget();
 
  private:
-  bool taken_ = false;
-  std::int64_t taken_at_us_ = 0;
-  int collections_ = 0;
+  struct Tree {
+    core::Ref<core::GameObject> root;
+    core::Ref<game::Level_Selection> level_list;
+    std::vector<core::Ref<game::Statements>> panels;
+    std::vector<core::Ref<game::MissionStep>> steps;
+    std::vector<core::Ref<physics::Collider>> triggers;
+  };
+  const Tree& tree_of(core::GameObject& root);
+
+  std::vector<Tree> trees_;
+  std::vector<std::uint64_t> active_roots_;
 };
 
 }  // namespace sitework::host

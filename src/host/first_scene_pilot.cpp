@@ -1,6 +1,5 @@
 #include "host/first_scene_pilot.hpp"
 
-#include "flow/ads_consent_first_controller.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
 #include "platform/ui/button.hpp"
@@ -21,16 +20,9 @@ bool accepts(const ui::Button& button) {
 }  // namespace
 
 ui::Button* FirstScenePilot::accept_button(core::Engine& engine) {
-  for (const auto& root : engine.active_scene().roots()) {
-    auto* controller = root->get_component_in_children<game::AdsConsentFirstController>(true);
-    if (!controller) continue;
-    const core::GameObject* panel = controller->consentadPanel.get();
-    if (!panel || !panel->active_in_hierarchy()) return nullptr;
-    for (const ui::ButtonView& view : ui::pressable_buttons(engine))
-      if (view.button->transform().is_child_of(panel->transform()) && accepts(*view.button))
-        return view.button;
-    return nullptr;
-  }
+  // A button that can be pressed is on screen: the panel it sits on is shown.
+  for (ui::Button* button : ui::pressable_in_order(engine))
+    if (accepts(*button)) return button;
   return nullptr;
 }
 

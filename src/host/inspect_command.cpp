@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "game/hooks.hpp"
 #include "host/commands.hpp"
 #include "host/inspect_extras.hpp"
-#include "host/session.hpp"
+#include "host/play_run.hpp"
 #include "platform/core/class_registry.hpp"
 #include "platform/core/field_types.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/time.hpp"
 #include "platform/scene/scene_manager.hpp"
 
 namespace sitework::host {
@@ -24,23 +24,23 @@ std::string field_text(const core::Json& value) {
 
 void print_component(const core::Component& c, int depth, std::ostream& out) {
   const core::ClassInfo* info = c.class_info();
-  out << std::string(static_cast<std::size_t>(depth) * 2 + 2, ' ') << "[" << (info ? info->name() : "?")
-      << (c.enabled() ? "" : " disabled") << "]";
+  const std::string indent(static_cast<std::size_t>(depth) * 2 + 2, ' ');
+  out << indent << "[" << (info ? info->name() : "?") << (c.enabled() ? "" : " disabled") << "]";
   if (info) {
     for (const core::FieldInfo& f : info->fields())
       out << " " << f.name << "=" << field_text(f.type->write(f.in(c)));
   }
   out << "\n";
+  if (const std::string state = live_state(c); !state.empty()) out << indent << "  now: " << state << "\n";
 }
 
 void print_object(const core::GameObject& o, int depth, std::ostream& out) {
+  const core::Transform& t = o.transform();
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name();
   if (!o.active_self()) out << "  (inactive)";
   if (o.tag() != "Untagged") out << "  tag=" << o.tag();
-  const core::Vec3 p = o.transform().local_position();
-  if (p != core::Vec3(0.0f)) out << fmt::format("  at ({:g}, {:g}, {:g})", p.x, p.y, p.z);
-  out << "\n";
-  const core::Transform& t = o.transform();
+  out << "  at " << vector_text(t.local_position()) << " rot " << vector_text(t.local_euler_angles())
+      << " scale " << vector_text(t.local_scale()) << "\n";
   if (t.class_info() && t.class_info()->name() != "Transform") print_component(t, depth, out);
   for (const auto& c : o.components()) print_component(*c, depth, out);
   for (const auto& child : o.children()) print_object(*child, depth + 1, out);
@@ -48,34 +48,22 @@ void print_object(const core::GameObject& o, int depth, std::ostream& out) {
 
 }  // namespace
 
-int inspect_command(const std::filesystem::path& content, const std::string& scene_name,
-                    std::optional<int> level, double after_seconds, std::ostream& out, std::ostream& err) {
-  std::string error;
-  std::unique_ptr<Session> session = Session::open(content, {}, 1, error);
-  if (!session) {
-    err << error << "\n";
+int inspect_command(const RunOptions& options, double after_seconds, std::ostream& out, std::ostream& err) {
+  // The game's own log is not what inspect prints; the tree is.
+  core::LogCapture quiet;
+  std::unique_ptr<PlayRun> run = PlayRun::open(options, "sitework inspect", false, err);
+  if (!run) return kExitUsage;
+  const PlayRun::End end = run->play(core::seconds_to_us(after_seconds));
+  if (end == PlayRun::End::ContentBroken) {
+    for (const auto& e : run->engine().service<scene::SceneManager>().last_errors()) err << e.text() << "\n";
     return kExitUsage;
   }
-  const int index = session->find_scene(scene_name, error);
-  if (index < 0) {
-    err << "sitework inspect: " << error << "\n";
-    return kExitUsage;
-  }
-  if (level) game::set_current_level(*level);
-  core::Engine& engine = session->engine();
-  auto& scenes = engine.service<scene::SceneManager>();
-  {
-    core::LogCapture quiet;
-    if (!scenes.load(index)) {
-      for (const auto& e : scenes.last_errors()) err << e.text() << "\n";
-      return kExitUsage;
-    }
-    FramePacer pacer(60);
-    engine.step(pacer.next());
-    while (engine.clock().unscaled_us() < core::seconds_to_us(after_seconds)) engine.step(pacer.next());
-  }
-  out << fmt::format("scene \"{}\" (build index {}) after {:.2f} s\n", scenes.active_name(),
-                     scenes.active_index(), static_cast<double>(engine.clock().unscaled_us()) / 1e6);
+
+  core::Engine& engine = run->engine();
+  const auto& scenes = engine.service<scene::SceneManager>();
+  out << fmt::format("scene \"{}\" (build index {}) after {:.2f} s ({} frames), time scale {:g}\n",
+                     scenes.active_name(), scenes.active_index(), run->game_seconds(), run->frames(),
+                     core::Time::timeScale());
   for (core::Scene* s : engine.loaded_scenes()) {
     if (s->roots().empty()) continue;
     if (s == &engine.persistent_scene()) out << "-- kept across loads --\n";

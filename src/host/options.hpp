@@ -6,7 +6,8 @@
 
 namespace sitework::host {
 
-// What `sitework run` was asked to do.
+// How a run is played: shared by `sitework run` and `sitework inspect`, which plays the same run
+// before it prints the tree.
 struct RunOptions {
   std::filesystem::path content = SITEWORK_DEFAULT_CONTENT;
   std::filesystem::path data_dir;
@@ -17,6 +18,9 @@ struct RunOptions {
   std::optional<double> seconds;
   std::optional<long long> frames;
   std::string until;
+  // Game seconds the campaign gives each level before it stops the run.
+  double level_limit = 600.0;
+  std::filesystem::path report;
   int fps = 60;
   unsigned long long seed = 1;
   bool offline = false;
@@ -32,6 +36,7 @@ inline constexpr int kExitInternal = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitLimit = 3;
 
+// $SITEWORK_DATA_DIR, else $XDG_DATA_HOME/sitework, else ~/.local/share/sitework.
 std::filesystem::path default_data_dir();
 
 }  // namespace sitework::host

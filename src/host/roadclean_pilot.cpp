@@ -35,9 +35,9 @@ constexpr float kInputPerDegree = 0.012f;
 constexpr float kMaxInput = 0.6f;
 
 ui::Button* button_calling(core::Engine& engine, std::string_view method) {
-  for (const ui::ButtonView& view : ui::pressable_buttons(engine)) {
-    for (const ui::ButtonBinding& binding : view.button->bindings())
-      if (binding.component == "GameManager" && binding.method == method) return view.button;
+  for (ui::Button* button : ui::pressable_in_order(engine)) {
+    for (const ui::ButtonBinding& binding : button->bindings())
+      if (binding.component == "GameManager" && binding.method == method) return button;
   }
   return nullptr;
 }

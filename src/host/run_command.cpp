@@ -1,151 +1,125 @@
+#include <chrono>
 #include <memory>
 #include <ostream>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
-#include "game/hooks.hpp"
-#include "host/autopilot.hpp"
-#include "host/combined_input.hpp"
 #include "host/commands.hpp"
 #include "host/log_printer.hpp"
-#include "host/session.hpp"
-#include "platform/app/application.hpp"
-#include "platform/app/host_events.hpp"
-#include "platform/input/input_script.hpp"
-#include "platform/input/input_service.hpp"
-#include "platform/scene/scene_manager.hpp"
-#include "platform/sdk/sdk_settings.hpp"
+#include "host/play_run.hpp"
+#include "platform/storage/atomic_file.hpp"
 
 namespace sitework::host {
 
 namespace {
 
-// What --until waits for.
-struct Goal {
-  enum class Kind { None, Event, Scene, Quit } kind = Kind::None;
-  std::string name;
+struct Outcome {
+  int code;
+  std::string meaning;
 };
 
-std::optional<Goal> parse_goal(const std::string& until) {
-  if (until.empty()) return Goal{};
-  if (until == "quit") return Goal{Goal::Kind::Quit, ""};
-  if (until == "success" || until == "failure") return Goal{Goal::Kind::Event, until};
-  if (until.rfind("scene:", 0) == 0 && until.size() > 6) return Goal{Goal::Kind::Scene, until.substr(6)};
-  return std::nullopt;
+Outcome judge(const PlayRun& run, PlayRun::End end) {
+  const std::string when = fmt::format("{:.2f} s ({} frames)", run.game_seconds(), run.frames());
+  const Campaign* campaign = run.campaign();
+  switch (end) {
+    case PlayRun::End::Goal: return {kExitDone, fmt::format("reached {} after {}", run.goal(), when)};
+    case PlayRun::End::Quit: return {kExitDone, fmt::format("the game quit after {}", when)};
+    case PlayRun::End::ContentBroken:
+      return {kExitUsage, fmt::format("stopped after {}: a scene's content is broken", when)};
+    case PlayRun::End::TimeUp:
+      if (!run.goal().empty()) return {kExitLimit, fmt::format("{} not reached within {}", run.goal(), when)};
+      if (campaign)
+        return {kExitLimit, fmt::format("the run's limit came after {}, before the campaign ended", when)};
+      return {kExitDone, fmt::format("ran for {}", when)};
+    case PlayRun::End::Running:
+    case PlayRun::End::CampaignOver: break;
+  }
+  const LevelPlayed* last = campaign && !campaign->levels().empty() ? &campaign->levels().back() : nullptr;
+  switch (run.campaign_stop()) {
+    case Campaign::Stop::Complete:
+      return {kExitDone, fmt::format("the campaign is complete: its last slot was finished after {}", when)};
+    case Campaign::Stop::OutOfTries:
+      return {kExitLimit,
+              fmt::format("{} failed all {} tries", level_name(last->content_index), Campaign::kTries)};
+    case Campaign::Stop::OverLimit:
+      if (last && last->result == LevelPlayed::Result::OverLimit)
+        return {kExitLimit, fmt::format("{} was not finished within the per-level limit of {:g} s",
+                                        level_name(last->content_index), campaign->level_limit_seconds())};
+      return {kExitLimit, fmt::format("no level came up within the per-level limit of {:g} s",
+                                      campaign->level_limit_seconds())};
+    case Campaign::Stop::None: break;
+  }
+  return {kExitInternal, "the run ended for no known reason"};
 }
 
-constexpr double kDefaultSeconds = 60.0;
-constexpr double kDefaultSecondsWithGoal = 600.0;
+void print_summary(const Campaign& campaign, double game_seconds, double wall_seconds, std::ostream& err) {
+  err << "campaign summary:\n";
+  err << fmt::format("  {:>4}  {:>5}  {:>13}  {:<14}  {:>5}  {:>9}\n", "slot", "level", "content index",
+                     "result", "tries", "game s");
+  for (const LevelPlayed& level : campaign.levels()) {
+    err << fmt::format("  {:>4}  {:>5}  {:>13}  {:<14}  {:>5}  {:>9.2f}\n",
+                       level.slot >= 0 ? std::to_string(level.slot) : "-", level.content_index + 1,
+                       level.content_index, result_name(level.result), level.tries, level.game_seconds);
+  }
+  err << fmt::format(
+      "  {} of {} level(s) finished; {:.2f} s of game time in {:.2f} s wall ({:.0f}x real time)\n",
+      campaign.finished(), campaign.levels().size(), game_seconds, wall_seconds,
+      wall_seconds > 0.0 ? game_seconds / wall_seconds : 0.0);
+}
+
+std::string report_json(const PlayRun& run, const Outcome& outcome, double wall_seconds) {
+  nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+  int finished = 0;
+  if (const Campaign* campaign = run.campaign()) {
+    finished = campaign->finished();
+    for (const LevelPlayed& level : campaign->levels()) {
+      nlohmann::ordered_json row;
+      row["slot"] = level.slot >= 0 ? nlohmann::ordered_json(level.slot) : nlohmann::ordered_json(nullptr);
+      row["content_index"] = level.content_index;
+      row["level"] = level.content_index + 1;
+      row["result"] = result_key(level.result);
+      row["tries"] = level.tries;
+      row["game_seconds"] = level.game_seconds;
+      row["wall_seconds"] = level.wall_seconds;
+      levels.push_back(std::move(row));
+    }
+  }
+  nlohmann::ordered_json report;
+  report["levels"] = std::move(levels);
+  report["levels_finished"] = finished;
+  report["game_seconds"] = run.game_seconds();
+  report["wall_seconds"] = wall_seconds;
+  report["real_time_factor"] = wall_seconds > 0.0 ? run.game_seconds() / wall_seconds : 0.0;
+  report["frames"] = run.frames();
+  report["exit_code"] = outcome.code;
+  report["exit_meaning"] = outcome.meaning;
+  return report.dump(2) + "\n";
+}
 
 }  // namespace
 
 int run_command(const RunOptions& options, std::ostream& out, std::ostream& err) {
-  const std::optional<Goal> goal = parse_goal(options.until);
-  if (!goal) {
-    err << fmt::format("sitework run: --until takes success, failure, quit or scene:NAME, not \"{}\"\n",
-                       options.until);
-    return kExitUsage;
-  }
-  const std::optional<sdk::AdProfile> ad_profile = sdk::parse_ad_profile(options.ads);
-  if (!ad_profile) {
-    err << fmt::format("sitework run: unknown ad profile \"{}\" (fill, nofill, flaky)\n", options.ads);
-    return kExitUsage;
-  }
-  if (options.fps <= 0 || options.fps > 1000) {
-    err << "sitework run: --fps takes a frame rate from 1 to 1000\n";
-    return kExitUsage;
-  }
+  const auto wall_start = std::chrono::steady_clock::now();
+  LogPrinter printer(out, err, options.quiet);
+  std::unique_ptr<PlayRun> run = PlayRun::open(options, "sitework run", true, err);
+  if (!run) return kExitUsage;
+  const PlayRun::End end = run->play();
+  const double wall_seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
 
-  LogPrinter printer(out, options.quiet);
-  std::string error;
-  const std::filesystem::path data_dir = options.data_dir.empty() ? default_data_dir() : options.data_dir;
-  std::unique_ptr<Session> session = Session::open(options.content, data_dir, options.seed, error);
-  if (!session) {
-    err << "sitework run: " << error << "\n";
-    return kExitUsage;
-  }
-  core::Engine& engine = session->engine();
-  app::Application& application = engine.service<app::Application>();
-  if (options.offline) application.settings().reachability = app::Reachability::NotReachable;
-  auto& sdk = engine.service<sdk::SdkSettings>();
-  sdk.set_offline(options.offline);
-  sdk.set_remote_config_url(options.remote_config);
-  sdk.set_ad_profile(*ad_profile, options.seed);
-  sdk.set_debug_aids(options.debug_aids);
-  if (options.level) game::set_current_level(*options.level);
-
-  const int start = session->find_scene(options.scene, error);
-  if (start < 0) {
-    err << "sitework run: " << error << "\n";
-    return kExitUsage;
-  }
-
-  bool reached = false;
-  bool content_failed = false;
-  int loads = 0;
-  auto& scenes = engine.service<scene::SceneManager>();
-  engine.service<app::HostEvents>().raised.add([&](const std::string& name) {
-    if (goal->kind == Goal::Kind::Event && name == goal->name) reached = true;
-  });
-  scenes.scene_loaded.add([&](const std::string& name, int) {
-    // The scene the run starts in does not count: the goal is to get there again.
-    if (loads++ > 0 && goal->kind == Goal::Kind::Scene && name == goal->name) reached = true;
-  });
-  scenes.load_failed.add([&](const scene::ContentErrors&) { content_failed = true; });
-
-  std::unique_ptr<input::ScriptedInput> script;
-  if (!options.input.empty()) {
-    std::optional<input::InputScript> loaded = input::load_input_script(options.input.string(), error);
-    if (!loaded) {
-      err << "sitework run: " << error << "\n";
-      return kExitUsage;
-    }
-    script = std::make_unique<input::ScriptedInput>(std::move(*loaded));
-  }
-
-  std::unique_ptr<Autopilot> autopilot;
-  if (options.autopilot) autopilot = std::make_unique<Autopilot>(engine);
-  // Both can run together; the script's holds win over the autopilot's pedals.
-  CombinedInput input_sources;
-  input_sources.add(autopilot.get());
-  input_sources.add(script.get());
-  if (!input_sources.empty()) engine.service<input::InputService>().set_source(&input_sources);
-
-  if (!scenes.load(start)) {
-    err << "sitework run: the first scene could not be loaded\n";
-    return kExitUsage;
-  }
-
-  const double seconds_limit =
-      options.seconds ? *options.seconds
-                      : (goal->kind == Goal::Kind::None ? kDefaultSeconds : kDefaultSecondsWithGoal);
-  const std::int64_t limit_us = core::seconds_to_us(seconds_limit);
-  FramePacer pacer(options.fps);
-  long long frames = 0;
-  while (!reached && !content_failed) {
-    if (options.frames ? frames >= *options.frames : engine.clock().unscaled_us() >= limit_us) break;
-    engine.step(pacer.next());
-    ++frames;
-    if (application.quit_requested()) {
-      if (goal->kind == Goal::Kind::Quit) reached = true;
-      break;
+  Outcome outcome = judge(*run, end);
+  if (const Campaign* campaign = run->campaign())
+    print_summary(*campaign, run->game_seconds(), wall_seconds, err);
+  err << fmt::format("sitework run: exit {}: {}\n", outcome.code, outcome.meaning);
+  if (!options.report.empty()) {
+    if (auto error =
+            storage::replace_file_atomically(options.report, report_json(*run, outcome, wall_seconds))) {
+      err << fmt::format("sitework run: the report could not be written: {}\n", *error);
+      return kExitInternal;
     }
   }
-
-  const double elapsed = static_cast<double>(engine.clock().unscaled_us()) / 1e6;
-  if (content_failed) {
-    err << fmt::format("sitework run: stopped after {:.2f} s: a scene's content is broken\n", elapsed);
-    return kExitUsage;
-  }
-  if (goal->kind == Goal::Kind::None || reached || application.quit_requested()) {
-    if (reached)
-      err << fmt::format("sitework run: reached {} after {:.2f} s ({} frames)\n", options.until, elapsed,
-                         frames);
-    return kExitDone;
-  }
-  err << fmt::format("sitework run: {} not reached within {:.2f} s ({} frames)\n", options.until, elapsed,
-                     frames);
-  return kExitLimit;
+  return outcome.code;
 }
 
 }  // namespace sitework::host

@@ -18,6 +18,7 @@
 namespace sitework::host {
 
 std::filesystem::path default_data_dir() {
+  if (const char* dir = std::getenv("SITEWORK_DATA_DIR"); dir && *dir) return dir;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
     return std::filesystem::path(xdg) / "sitework";
   if (const char* home = std::getenv("HOME"); home && *home)

@@ -44,6 +44,7 @@ TEST_F(RemoteConfiguration, TheOriginLineIsChosenByTheOriginAlone) {
 TEST_F(RemoteConfiguration, NoSdkStartsBeforeTheFetchHasCompleted) {
   ConfigServer server(std::string(R"({"settings": )") + kSettings + "}", /*held=*/true);
   sdk_settings().set_remote_config_url(server.url());
+  sdk_settings().set_request_latency(std::chrono::seconds(2));  // the answer is due after the wait below
   load(0);
   step(50);
   EXPECT_EQ(fetches_, 0);
@@ -163,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RemoteConfiguration, AnAnswerThatComesAfterTheFirstSceneStillStartsTheSdks) {
   ConfigServer server(std::string(R"({"settings": )") + kSettings + "}", /*held=*/true);
   sdk_settings().set_remote_config_url(server.url());
+  sdk_settings().set_request_latency(std::chrono::seconds(6));  // due once the first scene is left
   storage::Prefs::set_int("ConsentAd", 1);
   load(0);
   run_seconds(5.1);

@@ -36,8 +36,8 @@ class AutopilotInLevel : public game::testing::MissionScene {
 };
 
 // Mission buttons first, then the dialog buttons that take the level on; never the pause button,
-// and nothing at all once a result dialog is open.
-TEST_F(AutopilotInLevel, PressesTheLevelsButtonsButNeverPausesOrLeavesAResultDialog) {
+// and on a failure dialog only its restart.
+TEST_F(AutopilotInLevel, PressesTheLevelsButtonsNeverPausesAndRestartsAfterAFailure) {
   GameObject& z = zone("Hook_Up", {0, 0, 30});
   GameObject& screen = thing("Screen");
   screen.add_component<ui::Canvas>();
@@ -64,10 +64,18 @@ TEST_F(AutopilotInLevel, PressesTheLevelsButtonsButNeverPausesOrLeavesAResultDia
   EXPECT_EQ(core::Time::timeScale(), 1.0f);
 
   log_.clear();
+  GameObject& failed = thing("Failed_Panel", {}, false);
+  failed.transform().set_parent(&screen.transform());
+  dialogs().failedPanel = &failed;
+  button("Main", failed, dialogs_object, "GameDialogs", "Btn_Main");
+  button("Restart", failed, dialogs_object, "GameDialogs", "Btn_Restart");
+  const std::uint64_t dialogs_before = dialogs().id();
   dialogs().Dia_Failed();
-  paused.set_active(true);
-  run_seconds(2);
-  EXPECT_TRUE(autopilot_lines().empty());
+  paused.set_active(true);  // so the restart waits for the interstitial's moment, 2.5 s
+  run_seconds(3);
+  EXPECT_EQ(autopilot_lines(),
+            std::vector<std::string>{"[AUTOPILOT] restart: pressing Screen/Failed_Panel/Restart"});
+  EXPECT_NE(dialogs().id(), dialogs_before) << "the level is loaded again";
 }
 
 TEST_F(AutopilotInLevel, DrivesToEachArmedZoneInTurnAndNotBackIntoAGarageItLeft) {

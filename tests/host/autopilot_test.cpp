@@ -4,7 +4,6 @@
 
 #include "flow/global_scripts.hpp"
 #include "flow/level_selection_scene.hpp"
-#include "game/hooks.hpp"
 #include "platform/storage/prefs.hpp"
 
 namespace sitework::host {
@@ -14,8 +13,7 @@ class AutopilotRun : public game::testing::LevelSelectionScene {};
 
 TEST_F(AutopilotRun, PressesThroughTheLevelListToTheRequestedLevelAndStartsIt) {
   storage::Prefs::set_int("PlaylistProgress", 4);
-  game::set_current_level(3);
-  Autopilot autopilot(engine_);
+  Autopilot autopilot(engine_, 3);
   load_list();
   run_seconds(13);
   ASSERT_EQ(scenes().active_name(), "GamePlay");
@@ -33,10 +31,19 @@ TEST_F(AutopilotRun, PressesThroughTheLevelListToTheRequestedLevelAndStartsIt) {
             }));
 }
 
+TEST_F(AutopilotRun, WithoutALevelItContinuesAtTheHighestOpenSlot) {
+  storage::Prefs::set_int("PlaylistProgress", 4);
+  Autopilot autopilot(engine_);
+  load_list();
+  run_seconds(1);
+  EXPECT_TRUE(log_.contains(
+      "[AUTOPILOT] level button: pressing Canvas/Level_Panel/Scroll_View/Viewport/Content/Level_5"));
+  EXPECT_TRUE(log_.contains("[LOAD] Slot:4 Content:4 (Highest unlocked:4)"));
+}
+
 TEST_F(AutopilotRun, InLegacyModeThePressedButtonIsTheOnePassingTheContentIndex) {
   storage::Prefs::set_int("Tank1", 5);
-  game::set_current_level(3);
-  Autopilot autopilot(engine_);
+  Autopilot autopilot(engine_, 3);
   load_list();
   for (const auto& root : engine_.active_scene().roots())
     if (auto* list = root->get_component_in_children<game::Level_Selection>(true)) list->usePlaylist = false;
@@ -47,8 +54,7 @@ TEST_F(AutopilotRun, InLegacyModeThePressedButtonIsTheOnePassingTheContentIndex)
 }
 
 TEST_F(AutopilotRun, ALockedLevelIsNotPressedAndSaidOnce) {
-  game::set_current_level(10);
-  Autopilot autopilot(engine_);
+  Autopilot autopilot(engine_, 10);
   load_list();
   run_seconds(3);
   EXPECT_EQ(scenes().active_name(), "LevelSelection");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -59,10 +61,56 @@ TEST_F(Cli, BadUsageAndBadContentExitWithTwo) {
 
 TEST_F(Cli, UnwritableDataDirectoryIsAClearErrorAtStart) {
   content_.write("not-a-dir", "x");
-  Result r = run("--content " + content_.root().string() + " run --frames 1 --data-dir " +
-                 (content_.root() / "not-a-dir" / "data").string());
-  EXPECT_EQ(r.code, 2);
-  EXPECT_NE(r.output.find("Data directory"), std::string::npos) << r.output;
+  for (const std::string& data :
+       {(content_.root() / "not-a-dir" / "data").string(), (content_.root() / "not-a-dir").string()}) {
+    Result r = run("--content " + content_.root().string() + " run --frames 1 --data-dir " + data);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.output.rfind("sitework run: Data directory " + data, 0), 0u) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  }
+}
+
+// Every number the command line takes is checked against its range, and a value outside it is
+// refused with that range in words, never run as something else.
+TEST_F(Cli, NumbersOutOfRangeSayTheRange) {
+  for (const char* seconds : {"1e13", "1e308", "nan", "-5", "0", "soon"}) {
+    const Result r = run(args(std::string("run --seconds ") + seconds));
+    EXPECT_EQ(r.code, 2) << seconds;
+    EXPECT_EQ(r.output,
+              std::string("sitework run: --seconds takes a number of game seconds above 0 and at most "
+                          "1000000000, not \"") +
+                  seconds + "\"\n");
+  }
+  EXPECT_NE(run(args("run --frames 0")).output.find("--frames takes a whole number of frames from 1 to"),
+            std::string::npos);
+  EXPECT_NE(run(args("run --fps 1001"))
+                .output.find("--fps takes a whole number of frames per second from 1 to 1000"),
+            std::string::npos);
+  EXPECT_NE(
+      run(args("run --level-limit inf")).output.find("--level-limit takes a number of game seconds above 0"),
+      std::string::npos);
+  EXPECT_NE(run("--content " + content_.root().string() + " inspect One --after -1")
+                .output.find("--after takes a number of game seconds from 0 to 1000000000"),
+            std::string::npos);
+}
+
+TEST_F(Cli, GlobalOptionsComeBeforeOrAfterTheCommand) {
+  const Result after = run("run --frames 3 --content " + content_.root().string() + " --data-dir " +
+                           (data_.root() / "data").string());
+  EXPECT_EQ(after.code, 0) << after.output;
+  EXPECT_NE(after.output.find("one started"), std::string::npos);
+
+  const Result version = run("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.output.rfind("sitework ", 0), 0u) << version.output;
+
+  // Without --data-dir, stored values go where $SITEWORK_DATA_DIR says.
+  const std::filesystem::path home = data_.root() / "from-env";
+  ::setenv("SITEWORK_DATA_DIR", home.c_str(), 1);
+  const Result env = run("run --frames 3 --content " + content_.root().string());
+  ::unsetenv("SITEWORK_DATA_DIR");
+  EXPECT_EQ(env.code, 0) << env.output;
+  EXPECT_TRUE(std::filesystem::is_directory(home));
 }
 
 TEST_F(Cli, ValidateNamesEveryFault) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.hpp"
 #include "platform/input/key.hpp"
@@ -12,13 +13,16 @@
 namespace sitework::input {
 
 // What is held during one frame: axes (virtual axes, on-screen pedals and pads) by name with their
-// raw values, the keys down, and the fingers on the screen: each by its own number, at a point in
-// screen pixels from the lower-left corner. A finger that is in one frame and not in the next has
-// been lifted.
+// raw values, the keys down, the fingers on the screen (each by its own number, at a point in
+// screen pixels from the lower-left corner; a finger that is in one frame and not in the next has
+// been lifted), and the quick taps of a finger in that frame: on a button by its object's path
+// ("Canvas/Menu/Play"), or at a point in screen pixels.
 struct InputFrame {
   std::map<std::string, float, std::less<>> axes;
   std::set<Key> keys;
   std::map<int, core::Vec2> touches;
+  std::vector<std::string> taps;
+  std::vector<core::Vec2> point_taps;
 
   void hold(std::string_view axis, float value) { axes.insert_or_assign(std::string(axis), value); }
   void hold(Key key) { keys.insert(key); }

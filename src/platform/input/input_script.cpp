@@ -93,12 +93,26 @@ class EntryReader {
           if (!name.is_string()) return fail(fmt::format("\"release\" holds {}, not a name", name.dump()));
           out.release.push_back(name.get<std::string>());
         }
+      } else if (field == "tap") {
+        if (!value.is_array() || value.empty()) return fail("\"tap\" must be a list of button paths");
+        for (const Json& path : value) {
+          if (!path.is_string() || path.get<std::string>().empty())
+            return fail(fmt::format("\"tap\" holds {}, not a button path", path.dump()));
+          out.tap.push_back(path.get<std::string>());
+        }
+      } else if (field == "touch") {
+        double x = 0;
+        double y = 0;
+        if (!value.is_array() || value.size() != 2 || !number(value[0], x) || !number(value[1], y))
+          return fail("\"touch\" must be a screen point [x, y] in pixels");
+        out.touch = core::Vec2(static_cast<float>(x), static_cast<float>(y));
       } else {
         return fail(fmt::format("unknown field \"{}\"", field));
       }
     }
-    if (out.hold.empty() && out.keys.empty() && out.press.empty() && out.release.empty())
-      return fail("holds, presses and releases nothing");
+    if (out.hold.empty() && out.keys.empty() && out.press.empty() && out.release.empty() && out.tap.empty() &&
+        !out.touch)
+      return fail("holds, presses, releases, taps and touches nothing");
     if (out.at < previous_at)
       return fail(fmt::format("\"at\" {} comes before the entry above it ({})", out.at, previous_at));
     return out;
@@ -188,6 +202,8 @@ void ScriptedInput::sample(InputFrame& frame, double seconds) {
     for (const auto& [axis, value] : e.hold) axes_.insert_or_assign(axis, Hold{value, until});
     for (Key key : e.keys) keys_.insert_or_assign(key, until);
     presses.insert(presses.end(), e.press.begin(), e.press.end());
+    frame.taps.insert(frame.taps.end(), e.tap.begin(), e.tap.end());
+    if (e.touch) frame.point_taps.push_back(*e.touch);
   }
   std::erase_if(axes_, [seconds](const auto& entry) { return entry.second.until <= seconds; });
   std::erase_if(keys_, [seconds](const auto& entry) { return entry.second <= seconds; });

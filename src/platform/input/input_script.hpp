@@ -14,7 +14,8 @@ namespace sitework::input {
 // One timed entry of an input script. From `at` seconds (unscaled, since the run began), for
 // `duration` seconds or until released: the axes in `hold` are held at their values and the keys
 // in `keys` are held; the keys in `press` are down for that one frame; the names in `release`
-// (axes or keys) let go.
+// (axes or keys) let go. In that frame a finger taps each button in `tap` (by its object's path)
+// and touches the screen at `touch`.
 struct ScriptEntry {
   double at = 0.0;
   double duration = std::numeric_limits<double>::infinity();
@@ -22,6 +23,8 @@ struct ScriptEntry {
   std::vector<Key> keys;
   std::vector<Key> press;
   std::vector<std::string> release;
+  std::vector<std::string> tap;
+  std::optional<core::Vec2> touch;
   int line = 0;  // where it starts in its file, for messages; 0 when unknown
 };
 
@@ -32,7 +35,8 @@ struct InputScript {
 // Reads a script file's text:
 //   {"input": [{"at": 1.5, "hold": {"Vertical": 1, "Steer": -0.5}, "for": 2},
 //              {"at": 2, "keys": ["PageUp"], "for": 1}, {"at": 4, "press": ["R"]},
-//              {"at": 5, "release": ["Vertical"]}]}
+//              {"at": 5, "release": ["Vertical"]}, {"at": 6, "tap": ["Canvas/Menu/Play"]},
+//              {"at": 7, "touch": [960, 540]}]}
 // Comments are allowed. On a fault, nothing is returned and `error` holds one message naming the
 // line and the entry.
 std::optional<InputScript> parse_input_script(std::string_view text, std::string& error);

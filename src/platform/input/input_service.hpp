@@ -49,6 +49,9 @@ class InputService : public core::Service {
   // An axis used as a button: held while its raw value is not zero.
   bool button(std::string_view name) const { return axis_raw(name) != 0.0f; }
   bool button_down(std::string_view name) const;
+  // The taps of this frame, for the interface to deliver.
+  const std::vector<std::string>& taps() const { return frame_.taps; }
+  const std::vector<core::Vec2>& point_taps() const { return frame_.point_taps; }
   bool key(Key k) const { return frame_.keys.contains(k); }
   bool key_down(Key k) const { return frame_.keys.contains(k) && !previous_.keys.contains(k); }
   bool key_up(Key k) const { return !frame_.keys.contains(k) && previous_.keys.contains(k); }

@@ -38,6 +38,11 @@ class SdkSettings : public core::Service {
   void set_remote_config_timeout(std::chrono::milliseconds timeout) { remote_config_timeout_ = timeout; }
   std::chrono::milliseconds remote_config_timeout() const { return remote_config_timeout_; }
 
+  // How long a network request (a web request, a configuration fetch) takes in game time: its
+  // answer lands in the first frame once this much unscaled time has passed since it was asked.
+  void set_request_latency(std::chrono::microseconds latency) { request_latency_ = latency; }
+  std::int64_t request_latency_us() const { return request_latency_.count(); }
+
   void set_offline(bool offline) { offline_ = offline; }
   bool offline() const { return offline_; }
 
@@ -69,6 +74,7 @@ class SdkSettings : public core::Service {
   std::filesystem::path data_dir_;
   std::string remote_config_url_;
   std::chrono::milliseconds remote_config_timeout_{5000};
+  std::chrono::microseconds request_latency_{250'000};
   bool offline_ = false;
   std::function<bool()> reachability_;
   AdProfile ad_profile_ = AdProfile::Fill;

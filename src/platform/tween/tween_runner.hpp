@@ -36,6 +36,8 @@ class TweenRunner : public core::Service {
   bool is_tweening(const core::Object& target) const;
   // Tweens not yet killed.
   int count() const;
+  // The tweens the frame moves, in the order they were made (for inspection).
+  const std::vector<std::shared_ptr<detail::TweenCore>>& running() const { return active_; }
 
  private:
   void step();

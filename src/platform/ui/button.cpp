@@ -5,6 +5,7 @@
 #include "platform/core/field_types.hpp"
 #include "platform/core/log.hpp"
 #include "platform/ui/object_path.hpp"
+#include "platform/ui/ui_service.hpp"
 
 namespace sitework::ui {
 
@@ -16,6 +17,12 @@ void ButtonBinding::bind(core::ClassBuilder<ButtonBinding>& c) {
 }
 
 void Button::bind(core::ClassBuilder<Button>& c) { c.field("on_click", &Button::bindings_); }
+
+void Button::on_enable() { UiService::current().add_button(*this); }
+
+void Button::on_disable() {
+  if (UiService* ui = UiService::current_if_any()) ui->remove_button(*this);
+}
 
 bool Button::press() {
   if (!can_be_used()) return false;

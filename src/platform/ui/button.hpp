@@ -35,6 +35,11 @@ class Button : public Selectable {
   // Clicks whatever the button's state, as code invoking the click does.
   void click();
 
+  // The interface keeps the buttons of active objects that are enabled, so that finding the
+  // ones a person could press does not mean walking every scene.
+  void on_enable() override;
+  void on_disable() override;
+
   static void bind(core::ClassBuilder<Button>& c);
 
  private:

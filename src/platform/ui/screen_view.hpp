@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/math.hpp"
 
 namespace sitework::ui {
 
@@ -39,11 +40,16 @@ struct ScreenView {
 ScreenView view_screen(core::Engine& engine);
 
 // Buttons that are active in the scene, interactable, on a shown canvas and not blocked by a
-// canvas group.
+// canvas group, in the order the scenes are visited (on one object, in component order).
+std::vector<Button*> pressable_in_order(core::Engine& engine);
+// The same with their paths and labels.
 std::vector<ButtonView> pressable_buttons(core::Engine& engine);
 Button* find_pressable_by_path(core::Engine& engine, std::string_view path);
 // A label matches the button's plain label or its text as written.
 Button* find_pressable_by_label(core::Engine& engine, std::string_view label);
+// The pressable button under a screen point (in the pixels of the screen canvases), the one drawn
+// on top where several are: the highest canvas order, then the last drawn.
+Button* find_pressable_at(core::Engine& engine, core::Vec2 point);
 // Presses at once; false when no pressable button matches.
 bool press_by_path(core::Engine& engine, std::string_view path);
 bool press_by_label(core::Engine& engine, std::string_view label);

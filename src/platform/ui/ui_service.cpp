@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "platform/core/log.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/render/screen_size.hpp"
 #include "platform/ui/button.hpp"
@@ -56,11 +59,38 @@ void UiService::layout_all(bool force) {
   laid_out_screen_ = size;
 }
 
+void UiService::add_button(Button& button) { buttons_.emplace_back(button); }
+
+void UiService::remove_button(Button& button) {
+  std::erase_if(buttons_, [&](const core::Ref<Button>& b) { return !b || b.get() == &button; });
+}
+
 void UiService::queue_press(PressRequest request) { queued_.push_back(std::move(request)); }
 
 std::vector<PressOutcome> UiService::take_outcomes() { return std::exchange(outcomes_, {}); }
 
+// A finger's tap or touch where nothing can be pressed does nothing, as on a phone; the run says
+// so, since a script that taps a hidden button is most likely out of step with the game.
+void UiService::deliver_taps() {
+  const input::InputService* input = engine_.find_service<input::InputService>();
+  if (!input) return;
+  for (const std::string& path : input->taps()) {
+    Button* button = find_pressable_by_path(engine_, path);
+    if (!button || !button->press())
+      core::log_warning(
+          fmt::format("Input: the tap on \"{}\" did nothing: no button there can be pressed now", path));
+  }
+  for (const core::Vec2& point : input->point_taps()) {
+    Button* button = find_pressable_at(engine_, point);
+    if (!button || !button->press())
+      core::log_warning(
+          fmt::format("Input: the touch at ({:g}, {:g}) did nothing: no button there can be pressed now",
+                      point.x, point.y));
+  }
+}
+
 void UiService::deliver_presses() {
+  deliver_taps();
   const std::vector<PressRequest> requests = std::exchange(queued_, {});
   for (const PressRequest& request : requests) {
     PressOutcome outcome{request, false, {}, engine_.clock().frame_count()};

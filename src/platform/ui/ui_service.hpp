@@ -11,6 +11,7 @@
 
 namespace sitework::ui {
 
+class Button;
 class Canvas;
 
 // A press asked for from outside the game (the host's autopilot or script, a test), by the
@@ -31,7 +32,7 @@ struct PressOutcome {
 
 // The engine's user-interface state: its canvases, the layout pass run once per frame (in the
 // overlay phase, after the game has moved things), the queue of presses from outside and the
-// fingers on the screen (in the input phase, after the input has been sampled).
+// fingers on the screen (in the input phase, after the input has been sampled) and the frame's taps.
 class UiService : public core::Service {
  public:
   explicit UiService(core::Engine& engine);
@@ -47,6 +48,12 @@ class UiService : public core::Service {
   // (or the screen size did) since the last time.
   void layout_all(bool force = true);
 
+  // The buttons on active objects that are enabled, in the order they were enabled; whether one
+  // can be pressed now is for the caller to ask (screen_view.hpp does).
+  void add_button(Button& button);
+  void remove_button(Button& button);
+  const std::vector<core::Ref<Button>>& buttons() const { return buttons_; }
+
   void queue_press(PressRequest request);
   void queue_press_path(std::string path) { queue_press({PressRequest::By::Path, std::move(path)}); }
   void queue_press_label(std::string label) { queue_press({PressRequest::By::Label, std::move(label)}); }
@@ -60,10 +67,12 @@ class UiService : public core::Service {
   std::uint64_t laid_out_epoch_ = ~std::uint64_t{0};
   std::pair<int, int> laid_out_screen_{-1, -1};
   void deliver_presses();
+  void deliver_taps();
 
   core::Engine& engine_;
   PointerRouter pointers_;
   std::vector<core::Ref<Canvas>> canvases_;
+  std::vector<core::Ref<Button>> buttons_;
   std::vector<PressRequest> queued_;
   std::vector<PressOutcome> outcomes_;
   std::vector<int> hooks_;

@@ -7,9 +7,12 @@ namespace sitework::app {
 namespace {
 
 struct UrlCase {
+  const char* name;
   const char* url;
   bool opened;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
 
 class OpenUrl : public ::testing::TestWithParam<UrlCase> {};
 
@@ -22,16 +25,17 @@ TEST_P(OpenUrl, OnlyWebAndStoreAddressesAreOpened) {
   EXPECT_EQ(log.count(core::LogLevel::Warning), GetParam().opened ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, OpenUrl,
-                         ::testing::Values(UrlCase{"https://example.com/privacy", true},
-                                           UrlCase{"http://example.com", true},
-                                           UrlCase{"HTTPS://example.com", true},
-                                           UrlCase{"market://details?id=com.sitework.construction", true},
-                                           UrlCase{"file:///etc/passwd", false},
-                                           UrlCase{"javascript:alert(1)", false},
-                                           UrlCase{"intent://x", false}, UrlCase{"https:", false},
-                                           UrlCase{"https://example.com/a b", false}, UrlCase{"", false},
-                                           UrlCase{"example.com", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, OpenUrl,
+    ::testing::Values(UrlCase{"https_page", "https://example.com/privacy", true},
+                      UrlCase{"http_page", "http://example.com", true},
+                      UrlCase{"scheme_in_capitals", "HTTPS://example.com", true},
+                      UrlCase{"store_page", "market://details?id=com.sitework.construction", true},
+                      UrlCase{"file", "file:///etc/passwd", false},
+                      UrlCase{"script", "javascript:alert(1)", false}, UrlCase{"intent", "intent://x", false},
+                      UrlCase{"no_host", "https:", false}, UrlCase{"space", "https://example.com/a b", false},
+                      UrlCase{"empty", "", false}, UrlCase{"no_scheme", "example.com", false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Clocks, StartAtTheSetMomentAndMoveWithRealFrameTime) {
   core::Engine engine;

@@ -26,7 +26,7 @@ Outcome get(core::Engine& engine, const std::string& url) {
   auto request = WebRequest::get(url);
   request->set_timeout(5);
   auto operation = request->send();
-  EXPECT_FALSE(request->is_done());  // the answer comes through the main-thread queue, never at once
+  EXPECT_FALSE(request->is_done());  // the answer comes in a later frame, never at once
   EXPECT_TRUE(step_until(engine, [&] { return operation->is_done(); }));
   EXPECT_TRUE(request->is_done());
   return {request->network_error(), request->protocol_error(), request->response_code()};
@@ -67,6 +67,38 @@ TEST(WebRequestGet, FlagsAndCodeAsTheAnswerGivesThem) {
   const Outcome down = get(engine, base + "/ok");
   EXPECT_TRUE(down.network_error);
   EXPECT_EQ(down.code, 0);
+}
+
+// However quickly or slowly the server answers on the wall clock, the answer lands in the first
+// frame once the request's latency of game time has passed: the frame waits for a late thread.
+TEST(WebRequestGet, TheAnswerLandsAtTheFrameItsLatencyFixes) {
+  httplib::Server server;
+  server.Get("/fast",
+             [](const httplib::Request&, httplib::Response& r) { r.set_content("up", "text/plain"); });
+  server.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    r.set_content("up", "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  ASSERT_TRUE(wait_until([&] { return server.is_running(); }));
+
+  for (const char* path : {"/fast", "/slow"}) {
+    SCOPED_TRACE(path);
+    core::Engine engine;
+    engine.service<SdkSettings>().set_request_latency(std::chrono::milliseconds(100));
+    auto request = WebRequest::get("http://127.0.0.1:" + std::to_string(port) + path);
+    request->set_timeout(5);
+    request->send();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a fast answer is in by now
+    engine.run_frames(4, kFrameUs);                              // 80 ms of game time
+    EXPECT_FALSE(request->is_done());
+    engine.run_frames(1, kFrameUs);
+    EXPECT_TRUE(request->is_done());
+    EXPECT_EQ(request->response_code(), 200);
+  }
+  server.stop();
+  thread.join();
 }
 
 TEST(WebRequestGet, OfflineOrUnusableAddressIsANetworkError) {

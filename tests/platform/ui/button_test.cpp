@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/log.hpp"
+#include "platform/input/input_script.hpp"
+#include "platform/input/input_service.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/screen_view.hpp"
 #include "platform/ui/ui_service.hpp"
@@ -160,6 +162,34 @@ TEST_F(ButtonTest, QueuedPressesArriveInTheNextFrameToTheButtonPressableThen) {
   EXPECT_FALSE(outcomes[1].pressed);
   EXPECT_FALSE(outcomes[2].pressed);
   EXPECT_EQ(outcomes[2].frame, 2);
+}
+
+// A finger from an input script: a tap names the button's path, a touch lands on whatever is drawn
+// on top at that point; where nothing can be pressed, nothing happens but a warning.
+TEST_F(ButtonTest, TapsAndTouchesPressWhatIsThereAndSayWhenNothingIs) {
+  button_object("Play", *canvas, "Play").add_binding({screen, "UiTestLevelList", "levels", 1});
+  button_object("Locked", *canvas).set_interactable(false);
+  core::GameObject& popup = canvas_object("Popup");
+  popup.get_component<Canvas>()->set_sorting_order(5);
+  button_object("Close", popup).add_binding({screen, "UiTestLevelList", "levels", 2});
+  std::string error;
+  auto script = input::parse_input_script(R"({"input": [
+      {"at": 0.1, "tap": ["Canvas/Play", "Canvas/Locked", "Canvas/Nowhere"]},
+      {"at": 0.2, "touch": [960, 540]}, {"at": 0.3, "touch": [5, 5]}]})",
+                                          error);
+  ASSERT_TRUE(script) << error;
+  input::ScriptedInput finger(std::move(*script));
+  engine.service<input::InputService>().set_source(&finger);
+  core::LogCapture log;
+  engine.run_frames(20, 20'000);
+
+  EXPECT_EQ(list->chosen, (std::vector<int>{1, 2}));  // the popup's button is drawn over Play
+  EXPECT_EQ(log.texts(),
+            (std::vector<std::string>{
+                "Input: the tap on \"Canvas/Locked\" did nothing: no button there can be pressed now",
+                "Input: the tap on \"Canvas/Nowhere\" did nothing: no button there can be pressed now",
+                "Input: the touch at (5, 5) did nothing: no button there can be pressed now"}));
+  EXPECT_EQ(log.count(core::LogLevel::Warning), 3);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ void write_line(core::LogLevel level, std::string line) {
 }
 }  // namespace
 
-RemoteConfigService::RemoteConfigService(core::Engine& engine) : engine_(engine), calls_(engine.clock()) {}
+RemoteConfigService::RemoteConfigService(core::Engine& engine)
+    : engine_(engine), calls_(engine.clock()), fetches_(engine) {}
 
 std::filesystem::path RemoteConfigService::cache_file() const {
   const auto& dir = engine_.service<SdkSettings>().data_dir();
@@ -96,7 +97,6 @@ RemoteConfigService::Answer RemoteConfigService::fetch_now(const std::string& ur
 std::shared_ptr<core::AsyncOperation> RemoteConfigService::fetch_configs(
     const nlohmann::json& user_attributes, const nlohmann::json& app_attributes) {
   calls_.add("fetch_configs", {user_attributes.dump(), app_attributes.dump()});
-  fetches_.reap_finished();
   auto operation = std::make_shared<core::AsyncOperation>();
   ++in_flight_;
   const SdkSettings& settings = engine_.service<SdkSettings>();
@@ -120,10 +120,9 @@ std::shared_ptr<core::AsyncOperation> RemoteConfigService::fetch_configs(
   }
 
   const std::chrono::milliseconds timeout = settings.remote_config_timeout();
-  fetches_.start([this, url, timeout, cache, operation](HttpCancel& cancel) {
+  fetches_.start([this, url, timeout, cache, operation](HttpCancel& cancel) -> RequestThreads::Answer {
     Answer answer = fetch_now(url, timeout, cache, cancel);
-    engine_.main_thread().post(
-        [this, answer = std::move(answer), operation]() mutable { finish(std::move(answer), operation); });
+    return [this, answer = std::move(answer), operation]() mutable { finish(std::move(answer), operation); };
   });
   return operation;
 }

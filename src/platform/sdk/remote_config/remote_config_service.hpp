@@ -26,7 +26,8 @@ struct ConfigResponse {
 };
 
 // The remote-configuration service. A fetch reads the document at the host's address over HTTP on
-// a thread of its own; its answer reaches game code through the main-thread queue. A good document
+// a thread of its own; its answer reaches game code on the main thread, at the frame its simulated
+// latency fixes (request_threads.hpp). A good document
 // is kept in the data directory; when a fetch fails the kept copy answers (origin cached), and with
 // neither the fetch answers with no values at all (origin default), so that every read gives the
 // caller's default. Each failed fetch writes one log line saying why. A "file:" address reads the

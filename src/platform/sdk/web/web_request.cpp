@@ -15,7 +15,6 @@ std::shared_ptr<core::AsyncOperation> WebRequest::send() {
 
 std::shared_ptr<core::AsyncOperation> WebRequests::send(const std::shared_ptr<WebRequest>& request) {
   if (request->operation_) return request->operation_;
-  threads_.reap_finished();
   request->operation_ = std::make_shared<core::AsyncOperation>();
   ++in_flight_;
   if (!engine_.service<SdkSettings>().internet_reachable()) {
@@ -28,10 +27,9 @@ std::shared_ptr<core::AsyncOperation> WebRequests::send(const std::shared_ptr<We
   // In seconds first: a time-out of many seconds would overflow an int of milliseconds.
   const std::chrono::milliseconds timeout =
       request->timeout_seconds_ > 0 ? std::chrono::seconds(request->timeout_seconds_) : kLongestWait;
-  threads_.start([this, request, url = request->url_, timeout](HttpCancel& cancel) {
+  threads_.start([this, request, url = request->url_, timeout](HttpCancel& cancel) -> RequestThreads::Answer {
     HttpResult result = http_get(url, timeout, kMaxBody, &cancel);
-    engine_.main_thread().post(
-        [this, request, result = std::move(result)]() mutable { finish(request, std::move(result)); });
+    return [this, request, result = std::move(result)]() mutable { finish(request, std::move(result)); };
   });
   return request->operation_;
 }

@@ -11,7 +11,8 @@
 namespace sitework::sdk {
 
 // A GET of one address. It runs on a thread of the web-request service; its result is written on the
-// main thread, from the main-thread queue, so that game code reading the flags never races it.
+// main thread, at the frame its simulated latency fixes (request_threads.hpp), so that game code
+// reading the flags never races it and every run sees it at the same moment.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:
   static std::shared_ptr<WebRequest> get(std::string url) {
@@ -51,7 +52,7 @@ class WebRequests : public core::Service {
  public:
   static constexpr std::size_t kMaxBody = 4 << 20;
 
-  explicit WebRequests(core::Engine& engine) : engine_(engine) {}
+  explicit WebRequests(core::Engine& engine) : engine_(engine), threads_(engine) {}
   WebRequests(const WebRequests&) = delete;
   WebRequests& operator=(const WebRequests&) = delete;
 
