@@ -56,7 +56,9 @@ std::string scene(const std::string& objects) { return R"({"objects": [)" + obje
 const std::string kOne = "content/scenes/one.json";
 const std::string kValidate = "--content {content} validate";
 const std::string kRun = "--content {content} run --frames 5 --data-dir {data}";
+// A campaign cut short by its --seconds limit, which ends it with exit 3.
 const std::string kGame = "--content {game} run --autopilot --seconds 30 --data-dir {data}";
+constexpr int kGameCutShort = 3;
 
 std::vector<Hostile> rows() {
   return {
@@ -161,18 +163,18 @@ std::vector<Hostile> rows() {
        {{Plant::Link, "data/prefs.json.tmp", "{root}/victim.txt"},
         {Plant::Link, "data/.sitework-write-probe.tmp", "{root}/victim.txt"}},
        kGame,
-       0,
+       kGameCutShort,
        ""},
       {"a FIFO in place of the configuration cache",
        {{Plant::Fifo, "data/remote-config-cache.json", ""}},
        kGame + " --remote-config http://127.0.0.1:9/",
-       0,
+       kGameCutShort,
        "error: Remote configuration: fetch from http://127.0.0.1:9/ failed: no connection could be made; the "
        "cached copy cannot be used either (it cannot be read: it is not a regular file); defaults are used."},
       {"a configuration address naming a FIFO",
        {{Plant::Fifo, "pipe", ""}},
        kGame + " --remote-config file:{root}/pipe",
-       0,
+       kGameCutShort,
        "error: Remote configuration: fetch from file:{root}/pipe failed: the file cannot be read: it is not "
        "a "
        "regular file; defaults are used."},
