@@ -117,6 +117,7 @@ void AM::on_create() {
     core::destroy(game_object());
   } else {
     instance = this;
+    install_screen_ads(*this, *this);
     scene::dont_destroy_on_load(game_object());
     kept_switches_ =
         remoteSetting ? static_cast<const RemoteSwitches&>(*remoteSetting.get()) : RemoteSwitches{};

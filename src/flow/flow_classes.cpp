@@ -1,5 +1,6 @@
 #include "flow/flow_classes.hpp"
 
+#include "flow/ads_consent_first_controller.hpp"
 #include "flow/construction_manager.hpp"
 #include "flow/game_dialogs.hpp"
 #include "flow/level_manger.hpp"
@@ -21,6 +22,7 @@ void register_flow_classes() {
   registry.add<Level_Selection>("Level_Selection");
   registry.add<Statements>("Statements");
   registry.add<missions>("missions");
+  registry.add<AdsConsentFirstController>("AdsConsentFirstController");
 }
 
 }  // namespace sitework::game

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "flow/ad_requests.hpp"
 #include "flow/global_scripts.hpp"
 #include "flow/playlist_runtime.hpp"
 #include "flow/store_links.hpp"
+#include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/app/host_events.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -96,7 +96,8 @@ void GameDialogs::LoadManualInter() {
 }
 
 void GameDialogs::ShowManualInter() {
-  if (ads_manager_exists() && app::application().internet_reachable()) ads_show_max_interstitial();
+  ScreenAds* ads = screen_ads();
+  if (ads && app::application().internet_reachable()) ads->ShowMaxInterstitial();
 }
 
 void GameDialogs::Dia_Success() {

@@ -4,7 +4,7 @@
 
 #include "flow/global_scripts.hpp"
 #include "flow/playlist_runtime.hpp"
-#include "flow/rewarded_video.hpp"
+#include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/field_types.hpp"
@@ -243,11 +243,10 @@ void Level_Selection::ResetPlaylistProgress() {
 }
 
 void Level_Selection::ShowRewardedVideoToUnlock() {
-  RewardedVideo& ads = RewardedVideo::current();
-  if (!ads.ad_manager_present()) return;
-  if (!app::application().internet_reachable()) return;
+  ScreenAds* ads = screen_ads();
+  if (!ads || !app::application().internet_reachable()) return;
   const core::Ref<Level_Selection> self(this);
-  ads.ShowRewardedVideo([self] {
+  ads->ShowRewardedVideo([self] {
     if (self) self->OnVideoWatchedUnlockNext();
   });
 }

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
-#include "roadclean/ad_requests.hpp"
 #include "roadclean/audio_manager.hpp"
 #include "roadclean/car_controller.hpp"
 #include "roadclean/content_checks.hpp"
@@ -68,9 +68,10 @@ void GameManager::on_create() {
 }
 
 void GameManager::on_start() {
-  if (ad_requests::ad_manager_exists() && app::application().internet_reachable()) {
-    ad_requests::remove_all_ads();
-    ad_requests::hide_medium_banner();
+  // Every banner and the medium rectangle go, in that order, for the portrait mode.
+  if (game::ScreenAds* ads = game::screen_ads(); ads && app::application().internet_reachable()) {
+    ads->RemoveAllAds();
+    ads->HideMediumBanner();
   }
   app::application().set_orientation(app::Orientation::Portrait);
   if (UIManager* ui = required_instance(UIManager::instance, *this, "UIManager")) {
