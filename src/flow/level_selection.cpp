@@ -11,7 +11,7 @@
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
-#include "platform/scene/content_reports.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
 #include "platform/ui/button.hpp"
@@ -122,11 +122,9 @@ void Level_Selection::playlist_status(int count) {
     place_video_button(*next_button);
     if (Video_Button) {
       Video_Button->game_object().set_active(true);
-      if (Video_Button->child_count() > 0) {
-        Video_Button->child(0).game_object().set_active(true);
-      } else {
-        scene::report_content_problem(game_object(), "Level_Selection.Video_Button", "has no child 0");
-      }
+      if (core::GameObject* face =
+              scene::require_child(&Video_Button->game_object(), 0, *this, "Video_Button"))
+        face->set_active(true);
     }
   } else if (Video_Button) {
     Video_Button->game_object().set_active(false);
@@ -158,10 +156,7 @@ void Level_Selection::legacy_status() {
 }
 
 void Level_Selection::place_video_button(core::GameObject& button) {
-  if (!Video_Button) {
-    scene::report_content_problem(game_object(), "Level_Selection.Video_Button", "not set");
-    return;
-  }
+  if (!scene::require(Video_Button, *this, "Video_Button")) return;
   Video_Button->set_parent(&button.transform());
   Video_Button->set_anchored_position({0.0f, 0.0f});
   Video_Button->set_local_scale({1.0f, 1.0f, 1.0f});
@@ -174,17 +169,12 @@ void Level_Selection::Snapping() {
   if (ui::RectTransform* target = ui::rect_transform_of(*button)) {
     SnapTo(*target);
   } else {
-    scene::report_content_problem(game_object(), "Level_Selection.levelsContent",
-                                  core::format("element {0} has no rectangle transform", last_open));
+    scene::report_field(*this, core::format("levelsContent[{0}]", last_open), "has no rectangle transform");
   }
 }
 
 void Level_Selection::SnapTo(ui::RectTransform& target) {
-  if (!content || !scrollRect) {
-    scene::report_content_problem(
-        game_object(), content ? "Level_Selection.scrollRect" : "Level_Selection.content", "not set");
-    return;
-  }
+  if (!scene::require(content, *this, "content") || !scene::require(scrollRect, *this, "scrollRect")) return;
   ui::force_update_canvases();
   const core::Transform& view = scrollRect->transform();
   const core::Vec3 content_at = view.inverse_transform_point(content->position());
@@ -271,13 +261,11 @@ void Level_Selection::UnlockLevelVideo(int uiIndex) {
 }
 
 core::Routine Level_Selection::LoadScene() {
-  return load_behind_bar(core::Ref<core::GameObject>(&game_object()), "Level_Selection.", loading_screen(),
-                         "GamePlay");
+  return load_behind_bar(core::Ref<core::Component>(this), loading_screen(), "GamePlay");
 }
 
 core::Routine Level_Selection::LoadSceneCleanRoad() {
-  return load_behind_bar(core::Ref<core::GameObject>(&game_object()), "Level_Selection.", loading_screen(),
-                         "MainSceneRoadClean");
+  return load_behind_bar(core::Ref<core::Component>(this), loading_screen(), "MainSceneRoadClean");
 }
 
 LoadingScreen Level_Selection::loading_screen() const {
@@ -291,29 +279,20 @@ void Level_Selection::start_loading(core::Routine routine) {
 
 core::GameObject* Level_Selection::button_at(int position) const {
   if (position < 0 || position >= buttons()) return nullptr;
-  core::GameObject* button = levelsContent[static_cast<std::size_t>(position)].get();
-  if (!button)
-    scene::report_content_problem(game_object(), "Level_Selection.levelsContent",
-                                  core::format("element {0} is empty", position));
-  return button;
+  return scene::require_element(levelsContent, static_cast<std::size_t>(position), *this, "levelsContent");
 }
 
 core::GameObject* Level_Selection::marker(int position, int child) const {
   core::GameObject* button = button_at(position);
   if (!button) return nullptr;
-  if (static_cast<int>(button->child_count()) <= child) {
-    scene::report_content_problem(game_object(), "Level_Selection.levelsContent",
-                                  core::format("element {0} has no child {1}", position, child));
-    return nullptr;
-  }
-  return &button->child(static_cast<std::size_t>(child));
+  return scene::require_child(button, static_cast<std::size_t>(child), *this,
+                              core::format("levelsContent[{0}]", position));
 }
 
 void Level_Selection::play_button_sound() {
   auto* source = get_component<audio::AudioSource>();
   if (!source) {
-    scene::report_content_problem(game_object(), "Level_Selection.buttonSound",
-                                  "no audio source on the object");
+    scene::report_field(*this, "buttonSound", "no audio source on the object");
     return;
   }
   source->play_one_shot(buttonSound);

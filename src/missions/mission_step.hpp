@@ -9,6 +9,7 @@
 #include "missions/vehicle_parts.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/scene/content_checks.hpp"
 
 namespace sitework::physics {
 class Collider;
@@ -61,10 +62,7 @@ class MissionStep : public core::Component {
   }
   template <class C>
   C* part_of(core::GameObject* object, std::string_view field, std::string_view what) const {
-    if (!object) return nullptr;
-    C* part = object->get_component<C>();
-    if (!part) report_missing_part(*object, field, what);
-    return part;
+    return scene::require_part<C>(object, *this, field, what);
   }
   // A vehicle's body, controller and sounds, each reported against the vehicle when missing.
   VehicleParts vehicle_of(core::GameObject* object) const;
@@ -109,11 +107,6 @@ class MissionStep : public core::Component {
   void banner() const;
 
   void report(std::string_view field, std::string message) const;
-
- private:
-  void report_missing_part(const core::GameObject& object, std::string_view field,
-                           std::string_view what) const;
-  std::string field_name(std::string_view field) const;
 };
 
 }  // namespace sitework::game
