@@ -35,6 +35,9 @@ int main_entry(int argc, char** argv) {
                       "Remote configuration address (http, https or file:)");
   run_cmd->add_option("--ads", run.ads, "What the ad networks do: fill, nofill or flaky");
   run_cmd->add_flag("--debug-aids", run.debug_aids, "Allow the developer aids (watchdog test and the like)");
+  run_cmd->add_option(
+      "--clock", run.clock,
+      "Where the local clock starts, such as 2026-03-01T09:00:00+01:00 (it then runs with the game)");
 
   CLI::App* validate_cmd =
       app.add_subcommand("validate", "Load every scene of the build list and report faults");

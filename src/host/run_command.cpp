@@ -5,6 +5,7 @@
 
 #include "game/hooks.hpp"
 #include "host/autopilot.hpp"
+#include "host/clock_setting.hpp"
 #include "host/combined_input.hpp"
 #include "host/commands.hpp"
 #include "host/log_printer.hpp"
@@ -66,6 +67,12 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
   }
   core::Engine& engine = session->engine();
   app::Application& application = engine.service<app::Application>();
+  const ClockStart clock = find_clock_start(options.clock, data_dir);
+  if (!clock.error.empty()) {
+    err << "sitework run: " << clock.error << "\n";
+    return kExitUsage;
+  }
+  if (clock.start) application.settings().set_clock_start(*clock.start);
   if (options.offline) application.settings().reachability = app::Reachability::NotReachable;
   auto& sdk = engine.service<sdk::SdkSettings>();
   sdk.set_offline(options.offline);
