@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "flow/global_scripts.hpp"
+#include "flow/level_buttons.hpp"
 #include "flow/playlist_runtime.hpp"
+#include "flow/screen_parts.hpp"
 #include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/field_types.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
@@ -14,7 +15,6 @@
 #include "platform/scene/content_checks.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/layout.hpp"
 
 namespace sitework::game {
@@ -73,16 +73,7 @@ void Level_Selection::on_enable() {
   Level_Status();
 }
 
-// Only opens: a button from `levelOpen` on keeps whatever look and state it already has.
-void Level_Selection::on_update() {
-  const int open = std::min(levelOpen, buttons());
-  for (int i = 0; i < open; ++i) {
-    core::GameObject* button = button_at(i);
-    if (!button) continue;
-    if (auto* b = button->get_component<ui::Button>()) b->set_interactable(true);
-    if (core::GameObject* lock = marker(i, 1)) lock->set_active(false);
-  }
-}
+void Level_Selection::on_update() { open_level_buttons(levelsContent, levelOpen, *this); }
 
 bool Level_Selection::playlist_mode() const { return PlaylistRuntime::in_use(usePlaylist, playlist.get()); }
 
@@ -278,24 +269,13 @@ void Level_Selection::start_loading(core::Routine routine) {
 }
 
 core::GameObject* Level_Selection::button_at(int position) const {
-  if (position < 0 || position >= buttons()) return nullptr;
-  return scene::require_element(levelsContent, static_cast<std::size_t>(position), *this, "levelsContent");
+  return level_button_at(levelsContent, position, *this);
 }
 
 core::GameObject* Level_Selection::marker(int position, int child) const {
-  core::GameObject* button = button_at(position);
-  if (!button) return nullptr;
-  return scene::require_child(button, static_cast<std::size_t>(child), *this,
-                              core::format("levelsContent[{0}]", position));
+  return level_marker(levelsContent, position, child, *this);
 }
 
-void Level_Selection::play_button_sound() {
-  auto* source = get_component<audio::AudioSource>();
-  if (!source) {
-    scene::report_field(*this, "buttonSound", "no audio source on the object");
-    return;
-  }
-  source->play_one_shot(buttonSound);
-}
+void Level_Selection::play_button_sound() { play_click(*this, buttonSound, "buttonSound"); }
 
 }  // namespace sitework::game
