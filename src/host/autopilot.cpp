@@ -8,6 +8,7 @@
 #include "flow/statements.hpp"
 #include "game/hooks.hpp"
 #include "host/first_scene_pilot.hpp"
+#include "host/menu_pilot.hpp"
 #include "host/roadclean_pilot.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
@@ -92,7 +93,10 @@ Autopilot::~Autopilot() {
 void Autopilot::on_frame() {
   static constexpr Chore kChores[] = {
       {"consent", &Autopilot::consent_button, false},
+      {"daily reward", &Autopilot::daily_reward_claim, false},
+      {"daily reward close", &Autopilot::daily_reward_close, false},
       {"main menu", &Autopilot::main_menu_button, false},
+      {"construction mode", &Autopilot::construction_mode, false},
       {"level list", &Autopilot::level_list_opener, false},
       {"level button", &Autopilot::level_button, false},
       {"mission start", &Autopilot::mission_start_button, false},
@@ -188,6 +192,12 @@ ui::Button* Autopilot::main_menu_button() {
   if (scene::active_scene_name() != "MainMenu") return nullptr;
   return ui::find_pressable_by_label(engine_, "Play");
 }
+
+ui::Button* Autopilot::daily_reward_claim() { return MenuPilot::daily_reward_claim(engine_); }
+
+ui::Button* Autopilot::daily_reward_close() { return MenuPilot::daily_reward_close(engine_); }
+
+ui::Button* Autopilot::construction_mode() { return MenuPilot::construction_mode(engine_); }
 
 ui::Button* Autopilot::level_list_opener() {
   game::Level_Selection* list = scene_.level_list.get();

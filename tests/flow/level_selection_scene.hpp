@@ -29,10 +29,10 @@ class LevelSelectionScene : public ::testing::Test {
 
   LevelSelectionScene() {
     register_all_classes();
-    for (const char* file :
-         {"scenes/level_selection.json", "scenes/level_selection/level_buttons.json",
-          "scenes/gameplay/mission_panel.json", "assets/flow/level_playlist.json",
-          "assets/flow/button_click.json", "assets/flow/typing.json", "assets/flow/start_button_pulse.json"})
+    for (const char* file : {"scenes/level_selection.json", "scenes/level_selection/level_buttons.json",
+                             "scenes/gameplay/mission_panel.json", "assets/flow/level_playlist.json",
+                             "assets/flow/button_click.json", "assets/flow/typing.json",
+                             "assets/flow/start_button_pulse.json", "assets/flow/mode_panel_intro.json"})
       copy(file);
     dir_.write("scenes/main_menu.json", R"({"objects": [{"name": "Menu"}]})");
     dir_.write("scenes/gameplay.json", R"({"objects": [{"include": "scenes/gameplay/mission_panel.json"}]})");
