@@ -34,12 +34,13 @@ std::string DailyRewardWindow::you_got(int paid, const Reward& reward) {
                            : "You got " + reward.unit + "!";
 }
 
-void DailyRewardWindow::take_timer() {
+void DailyRewardWindow::set_up_window() {
+  if (core::GameObject* window = scene::require(canvas, *this, "canvas")) window->set_active(false);
   DailyRewards* own = get_component<DailyRewards>();
   DailyRewards* running = DailyRewards::_instance.get();
   dailyRewards = own;
   if (!own || !running || own == running) return;
-  // This object's calendar is a copy that made way for the one already running, which came with an
+  // This object's calendar is a copy that makes way for the one already running, which came with an
   // earlier visit of the menu and carries its offset and clock: this window shows that one. The
   // window that came along with it belongs to a menu that has gone, and goes too, or both would pay
   // every claim.
@@ -48,8 +49,15 @@ void DailyRewardWindow::take_timer() {
     if (old != this) core::destroy(*old);
 }
 
-void DailyRewardWindow::check_parts(std::initializer_list<std::pair<bool, const char*>> parts) const {
-  for (const auto& [set, field] : parts)
+void DailyRewardWindow::check_parts(std::initializer_list<std::pair<bool, const char*>> own_parts) const {
+  const std::pair<bool, const char*> shared[] = {{static_cast<bool>(panelReward), "panelReward"},
+                                                 {static_cast<bool>(textReward), "textReward"},
+                                                 {static_cast<bool>(buttonCloseReward), "buttonCloseReward"},
+                                                 {static_cast<bool>(buttonClaim), "buttonClaim"},
+                                                 {static_cast<bool>(textTimeDue), "textTimeDue"}};
+  for (const auto& [set, field] : shared)
+    if (!set) scene::report_field(*this, field, "is not set");
+  for (const auto& [set, field] : own_parts)
     if (!set) scene::report_field(*this, field, "is not set");
   if (!dailyRewards) scene::report_field(*this, "dailyRewards", "the object has no DailyRewards");
 }

@@ -49,12 +49,13 @@ class DailyRewardWindow : public core::Component {
   // The window's own refresh of tiles, buttons and texts.
   virtual void refresh() = 0;
 
-  // When created: the calendar on this object, or the one that runs when this object's is a copy
-  // making way for it.
-  void take_timer();
-  // The panel's parts that the content must set, said once when the window starts; later the
-  // window leaves out silently what is gone (its menu may have unloaded while it lives on).
-  void check_parts(std::initializer_list<std::pair<bool, const char*>> parts) const;
+  // When created: the window hidden, and the calendar taken: the one on this object, or the one that
+  // runs when this object's is a copy making way for it.
+  void set_up_window();
+  // The parts that the content must set (the shared ones and the window's own), said once when the
+  // window starts; later the window leaves out silently what is gone (its menu may have unloaded
+  // while it lives on).
+  void check_parts(std::initializer_list<std::pair<bool, const char*>> own_parts) const;
   // Runs `action` on each press of the button, for as long as the window lives.
   void on_press(const core::Ref<ui::Button>& button, std::function<void()> action);
   // The debug panel shown exactly in debug mode, and its buttons bound.

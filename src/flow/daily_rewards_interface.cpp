@@ -39,19 +39,11 @@ void Window::bind(core::ClassBuilder<Window>& c) {
   c.method("OnClaimPrize", &Window::OnClaimPrize);
 }
 
-void Window::on_create() {
-  if (core::GameObject* window = scene::require(canvas, *this, "canvas")) window->set_active(false);
-  take_timer();
-}
+void Window::on_create() { set_up_window(); }
 
 void Window::on_start() {
   check_parts({{static_cast<bool>(dailyRewardTemplate), "dailyRewardTemplate"},
-               {static_cast<bool>(panelReward), "panelReward"},
-               {static_cast<bool>(textReward), "textReward"},
-               {static_cast<bool>(buttonCloseReward), "buttonCloseReward"},
-               {static_cast<bool>(buttonClaim), "buttonClaim"},
                {static_cast<bool>(buttonClose), "buttonClose"},
-               {static_cast<bool>(textTimeDue), "textTimeDue"},
                {static_cast<bool>(dailyRewardsGroup), "dailyRewardsGroup"}});
   build_tiles();
   show(panelDebug, isDebug);
@@ -95,7 +87,7 @@ void Window::build_tiles() {
 
 void Window::refresh() {
   DailyRewards* timer = dailyRewards.get();
-  if (!timer) return;
+  if (!timer || !timer->isInitialized) return;
   timer->CheckRewards();
   bool claimable = false;
   for (const core::Ref<DailyRewardUI>& ref : dailyRewardsUI) {

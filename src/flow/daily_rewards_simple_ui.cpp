@@ -53,19 +53,13 @@ void Window::on_create() {
   source->set_loop(false);
   source->set_play_on_enable(false);
   audioSource = source;
-  if (core::GameObject* window = scene::require(canvas, *this, "canvas")) window->set_active(false);
-  take_timer();
+  set_up_window();
 }
 
 void Window::on_start() {
   check_parts({{static_cast<bool>(menuBrickvale), "menuBrickvale"},
-               {static_cast<bool>(panelReward), "panelReward"},
-               {static_cast<bool>(textReward), "textReward"},
-               {static_cast<bool>(buttonCloseReward), "buttonCloseReward"},
-               {static_cast<bool>(buttonClaim), "buttonClaim"},
                {static_cast<bool>(buttonclaim2x), "buttonclaim2x"},
-               {static_cast<bool>(claimbuttonParent), "claimbuttonParent"},
-               {static_cast<bool>(textTimeDue), "textTimeDue"}});
+               {static_cast<bool>(claimbuttonParent), "claimbuttonParent"}});
   InitializeDailyRewardsUI();
   bind_debug_buttons(true);
   on_press(buttonClaim, [this] { claim_pressed(); });
@@ -162,9 +156,10 @@ void Window::InitializeDailyRewardsUI() {
   }
 }
 
+// A calendar whose clock has not started yet has nothing to show: its start refreshes the window.
 void Window::UpdateUI() {
   DailyRewards* timer = dailyRewards.get();
-  if (!timer) return;
+  if (!timer || !timer->isInitialized) return;
   refreshing_ = true;
   timer->CheckRewards();
   for (std::size_t i = 0; i < dailyRewardsUI.size(); ++i) {

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "flow/global_scripts.hpp"
-#include "flow/level_buttons.hpp"
 #include "flow/playlist_runtime.hpp"
-#include "flow/screen_parts.hpp"
 #include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/core/field_types.hpp"
@@ -32,16 +30,8 @@ int slot_of_content(const LevelPlaylist& playlist, int content_index) {
 }
 
 void Level_Selection::bind(core::ClassBuilder<Level_Selection>& c) {
-  c.field("index", &Level_Selection::index)
-      .field("back", &Level_Selection::back)
-      .field("loading", &Level_Selection::loading)
-      .field("button_back", &Level_Selection::button_back)
-      .field("buttonSound", &Level_Selection::buttonSound)
-      .field("levelOpen", &Level_Selection::levelOpen)
-      .field("levelsContent", &Level_Selection::levelsContent)
-      .field("loadingslider", &Level_Selection::loadingslider)
-      .field("loadingtext", &Level_Selection::loadingtext)
-      .field("loadingPanel", &Level_Selection::loadingPanel)
+  bind_list(c);
+  c.field("loadingPanel", &Level_Selection::loadingPanel)
       .field("modePanel", &Level_Selection::modePanel)
       .field("levelPanel", &Level_Selection::levelPanel)
       .field("Video_Button", &Level_Selection::Video_Button)
@@ -50,8 +40,6 @@ void Level_Selection::bind(core::ClassBuilder<Level_Selection>& c) {
       .field("playlist", &Level_Selection::playlist)
       .field("usePlaylist", &Level_Selection::usePlaylist);
   c.method("levels", &Level_Selection::levels)
-      .method("OnBtnBack", &Level_Selection::OnBtnBack)
-      .method("CleanRoad_Mode", &Level_Selection::CleanRoad_Mode)
       .method("ShowRewardedVideoToUnlock", &Level_Selection::ShowRewardedVideoToUnlock)
       .method("ResetPlaylistProgress", &Level_Selection::ResetPlaylistProgress)
       .method("Level_Status", &Level_Selection::Level_Status)
@@ -72,8 +60,6 @@ void Level_Selection::on_enable() {
   core::log_info("Open Tanks1 Level: " + core::to_text(Prefs::get_int(PlaylistRuntime::LegacyLevelsKey, 0)));
   Level_Status();
 }
-
-void Level_Selection::on_update() { open_level_buttons(levelsContent, levelOpen, *this); }
 
 bool Level_Selection::playlist_mode() const { return PlaylistRuntime::in_use(usePlaylist, playlist.get()); }
 
@@ -174,9 +160,7 @@ void Level_Selection::SnapTo(ui::RectTransform& target) {
 }
 
 void Level_Selection::levels(int n) {
-  // The loading screen covers the list, yet a second tap used to start a second load (and to
-  // switch the level the first one was loading): once a load is under way, clicks are ignored.
-  if (loading_started_) return;
+  if (loading_started()) return;
   play_button_sound();
   if (!playlist_mode()) {
     GlobalScripts::CurrLevelIndex = n;
@@ -201,17 +185,6 @@ void Level_Selection::levels(int n) {
   core::log_info(
       core::format("[LOAD] Slot:{0} Content:{1} (Highest unlocked:{2})", slot, content_index, highest));
   start_loading(LoadScene());
-}
-
-void Level_Selection::OnBtnBack() {
-  play_button_sound();
-  scene::load_scene("MainMenu");
-}
-
-void Level_Selection::CleanRoad_Mode() {
-  if (loading_started_) return;  // one load at a time, as for the level buttons
-  play_button_sound();
-  start_loading(LoadSceneCleanRoad());
 }
 
 void Level_Selection::ResetPlaylistProgress() {
@@ -250,32 +223,5 @@ void Level_Selection::UnlockLevelVideo(int uiIndex) {
   levelOpen = target + 1;
   Level_Status();
 }
-
-core::Routine Level_Selection::LoadScene() {
-  return load_behind_bar(core::Ref<core::Component>(this), loading_screen(), "GamePlay");
-}
-
-core::Routine Level_Selection::LoadSceneCleanRoad() {
-  return load_behind_bar(core::Ref<core::Component>(this), loading_screen(), "MainSceneRoadClean");
-}
-
-LoadingScreen Level_Selection::loading_screen() const {
-  return {back, loading, button_back, loadingslider, loadingtext};
-}
-
-void Level_Selection::start_loading(core::Routine routine) {
-  loading_started_ = true;
-  start_routine(std::move(routine));
-}
-
-core::GameObject* Level_Selection::button_at(int position) const {
-  return level_button_at(levelsContent, position, *this);
-}
-
-core::GameObject* Level_Selection::marker(int position, int child) const {
-  return level_marker(levelsContent, position, child, *this);
-}
-
-void Level_Selection::play_button_sound() { play_click(*this, buttonSound, "buttonSound"); }
 
 }  // namespace sitework::game
