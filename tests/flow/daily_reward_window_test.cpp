@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "flow/daily_reward_ui_animation.hpp"
+#include "flow/daily_rewards_interface.hpp"
 #include "flow/main_menu_scene.hpp"
 #include "platform/tween/tweens.hpp"
+#include "platform/ui/grid_layout_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/ui_tree.hpp"
 #include "support/fake_screen_ads.hpp"
 
 namespace sitework::game {
@@ -167,6 +172,68 @@ TEST_F(RewardWindow, ASecondVisitOfTheMenuKeepsTheCalendarAndItsNewWindowWorks) 
   ASSERT_TRUE(press(kClaim));
   EXPECT_EQ(coins(), 100 + 200);
   EXPECT_EQ(Prefs::get_int("MY_REWARD_KEY"), 100 + 200);
+}
+
+// The full-screen window on the same calendar: its tiles come from a template, one per day, it
+// opens at start (the calendar keeps it open), scrolls to the day, and pays nothing itself.
+TEST_F(RewardWindow, TheFullScreenWindowBuildsItsTilesAndPaysNothing) {
+  using ui::testing::button_object;
+  using ui::testing::ui_object;
+  core::GameObject& screen = ui::testing::canvas_object("Screen");
+  core::GameObject& tile_template = ui_object("Tile_Template", &screen);
+  tile_template.add_component<DailyRewardUI>([&](DailyRewardUI& t) {
+    t.textReward = &ui_object("Amount", &tile_template).add_component<ui::Text>();
+    t.claimedStamp = &ui_object("Stamp", &tile_template);
+    t.highlight = &ui_object("Glow", &tile_template);
+  });
+  core::GameObject& view = ui_object("View", &screen);
+  core::GameObject& grid = ui_object("Grid", &view);
+  grid.add_component<ui::GridLayoutGroup>();
+  view.add_component<ui::ScrollRect>().set_content(ui::rect_transform_of(grid));
+  core::GameObject& panel = ui_object("Reward_Panel", &screen);
+  panel.set_active(false);
+
+  core::GameObject& object = core::GameObject::create("Calendar");
+  object.set_active(false);
+  auto& window = object.add_component<DailyRewardsInterface>([&](DailyRewardsInterface& w) {
+    w.canvas = &screen;
+    w.dailyRewardTemplate = &tile_template;
+    w.panelReward = &panel;
+    w.textReward = &ui_object("Reward_Text", &panel).add_component<ui::Text>();
+    w.buttonCloseReward = &button_object("Collect", panel);
+    w.imageReward = &ui_object("Reward_Image", &panel).add_component<ui::Image>();
+    w.buttonClaim = &button_object("Claim", screen, "Claim");
+    w.buttonClose = &button_object("Close", screen, "Close");
+    w.textTimeDue = &ui_object("Wait", &screen).add_component<ui::Text>();
+    w.dailyRewardsGroup = grid.get_component<ui::GridLayoutGroup>();
+    w.scrollRect = view.get_component<ui::ScrollRect>();
+  });
+  object.add_component<DailyRewards>([](DailyRewards& t) {
+    for (int day = 1; day <= 5; ++day) t.rewards.push_back({"Gems", day, {}});
+  });
+  object.set_active(true);
+  step();
+
+  ASSERT_EQ(window.dailyRewardsUI.size(), 5u);
+  EXPECT_EQ(grid.child_count(), 5u);
+  EXPECT_EQ(window.dailyRewardsUI[3]->day, 4);
+  EXPECT_EQ(window.dailyRewardsUI[3]->textReward->text(), "4");
+  EXPECT_TRUE(screen.active_self());
+  EXPECT_EQ(window.dailyRewardsUI[0]->state, DailyRewardUI::DailyRewardState::UNCLAIMED_AVAILABLE);
+  EXPECT_EQ(window.textTimeDue->text(), "You can claim your reward!");
+  EXPECT_FALSE(window.buttonClose->game_object().active_self());
+
+  window.buttonClaim->click();
+  EXPECT_TRUE(panel.active_self());
+  EXPECT_EQ(window.textReward->text(), "You got 1 Gems!");
+  EXPECT_EQ(coins(), 0);
+  EXPECT_EQ(window.dailyRewardsUI[0]->state, DailyRewardUI::DailyRewardState::CLAIMED);
+  EXPECT_FALSE(window.buttonClaim->game_object().active_self());
+  EXPECT_TRUE(window.buttonClose->game_object().active_self());
+  step();
+  EXPECT_EQ(window.textTimeDue->text(), "Come back in 23:59:59 for your next reward");
+  window.buttonClose->click();
+  EXPECT_FALSE(screen.active_self());
 }
 
 }  // namespace
