@@ -3,7 +3,6 @@
 #include "ads/ad_ids.hpp"
 #include "ads/ads_manager.hpp"
 #include "ads/remote_configuration_setting.hpp"
-#include "flow/ads_consent_first_controller.hpp"
 #include "platform/core/class_registry.hpp"
 
 namespace sitework::game {
@@ -14,7 +13,6 @@ void register_ads_classes() {
   registry.add_record<AdmobId>("AdmobId");
   registry.add<RemoteConfigurationSetting>("RemoteConfigurationSetting");
   registry.add<Ads_Manager>("Ads_Manager");
-  registry.add<AdsConsentFirstController>("AdsConsentFirstController");
 }
 
 }  // namespace sitework::game

@@ -2,8 +2,8 @@
 
 namespace sitework::game {
 
-// Registers the classes of the ad layer: the ad manager, the remote configuration and the first
-// scene's consent panel and splash.
+// Registers the classes of the ad layer: the ad manager, its identifier records and the remote
+// configuration.
 void register_ads_classes();
 
 }  // namespace sitework::game

@@ -5,6 +5,7 @@
 #include "platform/app/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/content_reports.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/sdk/mediation/mediation_sdk.hpp"
@@ -117,13 +118,14 @@ void AM::on_create() {
     core::destroy(game_object());
   } else {
     instance = this;
+    install_screen_ads(*this, *this);
     scene::dont_destroy_on_load(game_object());
     kept_switches_ =
         remoteSetting ? static_cast<const RemoteSwitches&>(*remoteSetting.get()) : RemoteSwitches{};
     if (!remoteSetting) {
       // Nothing decides the placements without the record: the SDKs are never started.
       ads_off_ = true;
-      scene::report_content_problem(game_object(), "Ads_Manager.remoteSetting", "is not set; ads stay off");
+      scene::report_field(*this, "remoteSetting", "is not set; ads stay off");
     }
   }
 
@@ -318,7 +320,7 @@ void AM::HideSmallBannerGameplay() {
 void AM::EnableNoAdLoaded() {
   core::GameObject* notice = NoAdLoaded.get();
   if (!notice) {
-    scene::report_content_problem(game_object(), "Ads_Manager.NoAdLoaded", "is not set; no notice is shown");
+    scene::report_field(*this, "NoAdLoaded", "is not set; no notice is shown");
     return;
   }
   // A second notice within the second starts the full second again.

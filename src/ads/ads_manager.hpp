@@ -9,6 +9,7 @@
 #include "ads/ad_enums.hpp"
 #include "ads/ad_ids.hpp"
 #include "ads/remote_switches.hpp"
+#include "game/screen_ads.hpp"
 #include "platform/core/class_registry.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/date_time.hpp"
@@ -24,11 +25,11 @@ class RemoteConfigurationSetting;
 
 // The game's one ad manager, over the mediation SDK and the second ad network. It comes with the
 // first scene, stays for the whole run, and is the only way other code asks for ads. The remote
-// configuration decides, per placement, whether it is used and on which SDK.
-class Ads_Manager : public core::Component {
+// configuration decides, per placement, whether it is used and on which SDK. The live manager is
+// what the game's screens reach (game/screen_ads.hpp).
+class Ads_Manager : public core::Component, public ScreenAds {
  public:
-  // Run once when the network grants the reward of a rewarded video.
-  using RewardUserDelegate = std::function<void()>;
+  using RewardUserDelegate = game::RewardUserDelegate;
 
   core::Ref<RemoteConfigurationSetting> remoteSetting;
   static inline core::Ref<Ads_Manager> instance;
@@ -104,10 +105,12 @@ class Ads_Manager : public core::Component {
   void on_destroy() override;
 
   // What the game's screens ask for.
+  void ShowMaxInterstitial() override;
+  void ShowRewardedVideo(RewardUserDelegate _delegate) override;
   void ShowSmallBanner();
   void ShowMediumBanner();
-  void HideMediumBanner();
-  void RemoveAllAds();
+  void HideMediumBanner() override;
+  void RemoveAllAds() override;
   void HideSmallBannerGameplay();
 
   // Starts both SDKs, once per run; the remote configuration calls it whenever a fetch completes.

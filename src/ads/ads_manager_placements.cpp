@@ -64,6 +64,8 @@ void AM::ShowAdmobMediumBanner() { not_served_yet("ShowAdmobMediumBanner"); }
 void AM::HideAdmobSmallBanner() { not_served_yet("HideAdmobSmallBanner"); }
 void AM::HideAdmobSmallBanner2() { not_served_yet("HideAdmobSmallBanner2"); }
 void AM::HideAdmobMediumBanner() { not_served_yet("HideAdmobMediumBanner"); }
+void AM::ShowMaxInterstitial() { not_served_yet("ShowMaxInterstitial"); }
+void AM::ShowRewardedVideo(RewardUserDelegate) { not_served_yet("ShowRewardedVideo"); }
 void AM::LoadMaxInterstitial() { not_served_yet("LoadMaxInterstitial"); }
 void AM::LoadRewardedVideo() { not_served_yet("LoadRewardedVideo"); }
 void AM::LoadAppOpen() { not_served_yet("LoadAppOpen"); }

@@ -3,6 +3,7 @@
 #include "ads/ads_manager.hpp"
 #include "ads/remote_keys.hpp"
 #include "platform/core/log.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/content_reports.hpp"
 #include "platform/sdk/remote_config/service_layer.hpp"
 
@@ -80,9 +81,7 @@ void RCS::on_start() {
   // Without the manager the configuration is still fetched (the links are wanted), but no SDK is
   // started from here.
   manager_missing_ = !adsManager;
-  if (manager_missing_)
-    scene::report_content_problem(game_object(), "RemoteConfigurationSetting.adsManager",
-                                  "is not set; the ad SDKs are not started");
+  if (manager_missing_) scene::report_field(*this, "adsManager", "is not set; the ad SDKs are not started");
   start_routine(start_routine_body());
 }
 

@@ -5,6 +5,7 @@
 #include "ads/user_consent.hpp"
 #include "platform/app/application.hpp"
 #include "platform/core/time.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/content_reports.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
@@ -90,12 +91,7 @@ void Controller::MoreApps() {
 void Controller::ShowOpenAd() {}
 
 void Controller::show(const core::Ref<core::GameObject>& object, bool on, const char* field) {
-  if (core::GameObject* target = object.get()) {
-    target->set_active(on);
-  } else {
-    scene::report_content_problem(game_object(), std::string("AdsConsentFirstController.") + field,
-                                  "is not set");
-  }
+  if (core::GameObject* target = scene::require(object, *this, field)) target->set_active(on);
 }
 
 // Kept at once, so that the answer holds on the next start whatever happens to this run; the

@@ -10,6 +10,7 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/render_settings.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/content_reports.hpp"
 #include "platform/vehicle/mobile_controls.hpp"
 #include "platform/vehicle/orbit_camera.hpp"
@@ -33,8 +34,6 @@ const MaterialSlot kSharedPlane{&CM::Plan_Orignal_Mat, "Plan_Orignal_Mat"};
 constexpr const char* kParkingPointClass = "parkingpoint";
 constexpr const char* kVehicleSounds = "All Audio Sources";
 constexpr int kTouchScreenControls = 0;
-
-std::string field_of(const char* name) { return core::format("ConstructionManager.{0}", name); }
 
 }  // namespace
 
@@ -141,7 +140,8 @@ void CM::set_up_level(const LevelSetupRow& row) {
     start_excavator_operation(row);
     return;
   }
-  core::GameObject* player = row.player ? required(this->*row.player.field, row.player.name) : nullptr;
+  core::GameObject* player =
+      row.player ? scene::require(this->*row.player.field, *this, row.player.name) : nullptr;
   if (player) {
     player->set_active(true);
     currentplayer = player;
@@ -167,10 +167,9 @@ void CM::set_up_level(const LevelSetupRow& row) {
 
 void CM::start_excavator_operation(const LevelSetupRow& row) {
   core::GameObject* rigs = ExcavatorObjs.size() > 2 ? ExcavatorObjs[2].get() : nullptr;
-  core::GameObject* body = required(Excavtor_Body, "Excavtor_Body");
+  core::GameObject* body = scene::require(Excavtor_Body, *this, "Excavtor_Body");
   if (!rigs) {
-    scene::report_content_problem(game_object(), "ConstructionManager.ExcavatorObjs[2]",
-                                  "needs the object that carries the excavator's two rigs");
+    scene::report_field(*this, "ExcavatorObjs[2]", "needs the object that carries the excavator's two rigs");
   } else if (body) {
     start_operation_rigs(*rigs, body->transform());
   }
@@ -217,16 +216,13 @@ void CM::apply_theme(const ThemeRow& theme) {
     render::Material* to = (this->*shared.field).get();
     render::Material* from = (this->*source.field).get();
     if (!to || !from) {
-      scene::report_content_problem(game_object(), field_of(to ? source.name : shared.name), "is not set");
+      scene::report_field(*this, to ? source.name : shared.name, "is not set");
       continue;
     }
     to->copy_properties_from(*from);
   }
-  render::Material* skybox = (this->*theme.skybox.field).get();
-  if (!skybox) {
-    scene::report_content_problem(game_object(), field_of(theme.skybox.name), "is not set");
-    return;
-  }
+  render::Material* skybox = scene::require(this->*theme.skybox.field, *this, theme.skybox.name);
+  if (!skybox) return;
   render::RenderSettings::current().set_skybox(skybox);
 }
 
@@ -241,7 +237,7 @@ void CM::apply_switches(const LevelSetupRow& row) {
         break;
       }
       case SceneSwitch::Kind::ParkingPoint: {
-        core::GameObject* vehicle = required(this->*s.object.field, s.object.name);
+        core::GameObject* vehicle = scene::require(this->*s.object.field, *this, s.object.name);
         if (!vehicle || !class_registered(kParkingPointClass)) break;
         if (core::Component* step = find_component_by_class(*vehicle, kParkingPointClass)) {
           step->set_enabled(s.on);
@@ -255,7 +251,7 @@ void CM::apply_switches(const LevelSetupRow& row) {
         if (auto* controller = controller_of(s.object)) controller->set_enabled(s.on);
         break;
       case SceneSwitch::Kind::VehicleSounds: {
-        core::GameObject* vehicle = required(this->*s.object.field, s.object.name);
+        core::GameObject* vehicle = scene::require(this->*s.object.field, *this, s.object.name);
         if (!vehicle) break;
         if (core::GameObject* sounds = vehicle->find_child(kVehicleSounds)) {
           sounds->set_active(s.on);
@@ -291,8 +287,7 @@ void CM::apply_start_poses(const LevelSetupRow& row) {
   if (row.start.empty()) return;
   const auto level = static_cast<std::size_t>(Currlevel);
   if (level >= Levels.size()) {
-    scene::report_content_problem(game_object(), "ConstructionManager.Levels",
-                                  core::format("has no start record for level {0}", Currlevel));
+    scene::report_field(*this, "Levels", core::format("has no start record for level {0}", Currlevel));
     return;
   }
   const Positions& record = Levels[level];
@@ -300,12 +295,11 @@ void CM::apply_start_poses(const LevelSetupRow& row) {
   for (const StartRecord& start : row.start) {
     const bool first_record = std::exchange(first, false);
     if (!(record.*start.flag)) continue;
-    core::GameObject* vehicle = required(this->*start.vehicle.field, start.vehicle.name);
+    core::GameObject* vehicle = scene::require(this->*start.vehicle.field, *this, start.vehicle.name);
     core::Transform* pose = (record.*start.pose).get();
     if (!pose) {
-      scene::report_content_problem(
-          game_object(), core::format("ConstructionManager.Levels[{0}].{1}", Currlevel, start.pose_name),
-          "the flag is set but the pose is not");
+      scene::report_field(*this, core::format("Levels[{0}].{1}", Currlevel, start.pose_name),
+                          "the flag is set but the pose is not");
     }
     if (!vehicle || !pose) continue;
     vehicle->transform().set_position_and_rotation(pose->position(), pose->rotation());
@@ -314,17 +308,14 @@ void CM::apply_start_poses(const LevelSetupRow& row) {
 }
 
 void CM::lay_road_works() {
-  core::GameObject* road = required(Road, "Road");
+  core::GameObject* road = scene::require(Road, *this, "Road");
   if (!road) return;
   auto* filter = road->get_component<render::MeshFilter>();
   if (!filter) {
     scene::report_content_problem(*road, "MeshFilter", "the road works need the road's mesh filter");
     return;
   }
-  if (!Road_Modified) {
-    scene::report_content_problem(game_object(), field_of("Road_Modified"), "is not set");
-    return;
-  }
+  if (!scene::require(Road_Modified, *this, "Road_Modified")) return;
   filter->set_mesh(Road_Modified);
 }
 
@@ -334,7 +325,7 @@ void CM::set_orbit_target(core::GameObject& vehicle) {
 }
 
 void CM::set_controls_mode() {
-  core::GameObject* controls = required(DrivingControls, "DrivingControls");
+  core::GameObject* controls = scene::require(DrivingControls, *this, "DrivingControls");
   if (!controls) return;
   if (auto* mobile = controls->get_component<vehicle::MobileControls>()) {
     mobile->set_controller_mode(kTouchScreenControls);
@@ -344,17 +335,12 @@ void CM::set_controls_mode() {
   }
 }
 
-core::GameObject* CM::required(const core::Ref<core::GameObject>& object, const char* field) {
-  if (!object) scene::report_content_problem(game_object(), field_of(field), "is not set");
-  return object.get();
-}
-
 void CM::switch_object(const core::Ref<core::GameObject>& object, bool on, const char* field) {
-  if (core::GameObject* target = required(object, field)) target->set_active(on);
+  if (core::GameObject* target = scene::require(object, *this, field)) target->set_active(on);
 }
 
 vehicle::VehicleController* CM::controller_of(const ObjectSlot& slot) {
-  core::GameObject* vehicle = required(this->*slot.field, slot.name);
+  core::GameObject* vehicle = scene::require(this->*slot.field, *this, slot.name);
   if (!vehicle) return nullptr;
   auto* controller = vehicle->get_component<vehicle::VehicleController>();
   if (!controller)
@@ -363,7 +349,7 @@ vehicle::VehicleController* CM::controller_of(const ObjectSlot& slot) {
 }
 
 physics::Rigidbody* CM::rigidbody_of(const ObjectSlot& slot) {
-  core::GameObject* vehicle = required(this->*slot.field, slot.name);
+  core::GameObject* vehicle = scene::require(this->*slot.field, *this, slot.name);
   if (!vehicle) return nullptr;
   auto* body = vehicle->get_component<physics::Rigidbody>();
   if (!body) scene::report_content_problem(*vehicle, "Rigidbody", "the player vehicles need one");
@@ -372,7 +358,7 @@ physics::Rigidbody* CM::rigidbody_of(const ObjectSlot& slot) {
 
 template <class C>
 C* CM::camera_component(const char* class_name) {
-  core::GameObject* camera = required(DrivingCamera, "DrivingCamera");
+  core::GameObject* camera = scene::require(DrivingCamera, *this, "DrivingCamera");
   if (!camera) return nullptr;
   auto* found = camera->get_component<C>();
   if (!found) scene::report_content_problem(*camera, class_name, "the driving camera needs one");

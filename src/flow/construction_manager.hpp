@@ -121,8 +121,6 @@ class ConstructionManager : public core::Component {
   void apply_start_poses(const LevelSetupRow& row);
   void lay_road_works();
 
-  // The scene object a field names, or null with a content report naming the field.
-  core::GameObject* required(const core::Ref<core::GameObject>& object, const char* field);
   void switch_object(const core::Ref<core::GameObject>& object, bool on, const char* field);
   void set_orbit_target(core::GameObject& vehicle);
   void set_controls_mode();

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "flow/ad_requests.hpp"
 #include "flow/global_scripts.hpp"
 #include "flow/playlist_runtime.hpp"
 #include "flow/store_links.hpp"
+#include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/app/host_events.hpp"
 #include "platform/audio/audio_source.hpp"
@@ -13,6 +13,7 @@
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/content_reports.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
@@ -75,16 +76,10 @@ void GameDialogs::on_start() {
   const std::pair<const core::Ref<core::GameObject>*, const char*> objects[] = {
       {&successPanel, "successPanel"}, {&failedPanel, "failedPanel"},     {&pausedPanel, "pausedPanel"},
       {&loadingPanel, "loadingPanel"}, {&Complete_Text, "Complete_Text"}, {&FireWorks, "FireWorks"}};
-  for (const auto& [object, field] : objects) {
-    if (!*object)
-      scene::report_content_problem(game_object(), core::format("GameDialogs.{0}", field), "is not set");
-  }
+  for (const auto& [object, field] : objects) scene::require(*object, *this, field);
   const std::pair<const core::Ref<audio::AudioClip>*, const char*> clips[] = {
       {&lvlComplete, "lvlComplete"}, {&lvlFail, "lvlFail"}, {&buttonSound, "buttonSound"}};
-  for (const auto& [clip, field] : clips) {
-    if (!*clip)
-      scene::report_content_problem(game_object(), core::format("GameDialogs.{0}", field), "is not set");
-  }
+  for (const auto& [clip, field] : clips) scene::require(*clip, *this, field);
   if (!get_component<audio::AudioSource>())
     scene::report_content_problem(game_object(), "GameDialogs",
                                   "needs an AudioSource on its own object for its sounds");
@@ -96,7 +91,8 @@ void GameDialogs::LoadManualInter() {
 }
 
 void GameDialogs::ShowManualInter() {
-  if (ads_manager_exists() && app::application().internet_reachable()) ads_show_max_interstitial();
+  ScreenAds* ads = screen_ads();
+  if (ads && app::application().internet_reachable()) ads->ShowMaxInterstitial();
 }
 
 void GameDialogs::Dia_Success() {
@@ -239,19 +235,12 @@ void GameDialogs::play_once(const core::Ref<audio::AudioClip>& clip, const char*
                                   "needs an AudioSource on its own object for its sounds");
     return;
   }
-  if (!clip) {
-    scene::report_content_problem(game_object(), core::format("GameDialogs.{0}", field), "is not set");
-    return;
-  }
+  if (!scene::require(clip, *this, field)) return;
   source->play_one_shot(clip);
 }
 
 void GameDialogs::switch_object(const core::Ref<core::GameObject>& object, bool on, const char* field) {
-  if (!object) {
-    scene::report_content_problem(game_object(), core::format("GameDialogs.{0}", field), "is not set");
-    return;
-  }
-  object->set_active(on);
+  if (core::GameObject* target = scene::require(object, *this, field)) target->set_active(on);
 }
 
 }  // namespace sitework::game

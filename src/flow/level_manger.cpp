@@ -4,6 +4,7 @@
 #include "flow/level_count.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/format.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/content_reports.hpp"
 
 namespace sitework::game {
@@ -35,8 +36,7 @@ void LevelManger::switch_on_current_level() {
   if (!is_level_index(index)) return;
   const auto slot = static_cast<std::size_t>(index);
   if (slot >= ActiveLevels.size() || !ActiveLevels[slot]) {
-    scene::report_content_problem(game_object(), core::format("LevelManger.ActiveLevels[{0}]", index),
-                                  "has no level root for this level");
+    scene::report_field(*this, core::format("ActiveLevels[{0}]", index), "has no level root for this level");
     return;
   }
   ActiveLevels[slot]->set_active(true);
@@ -45,8 +45,7 @@ void LevelManger::switch_on_current_level() {
 void LevelManger::playSound() {
   auto* source = get_component<audio::AudioSource>();
   if (!source || !clip) {
-    scene::report_content_problem(game_object(), "LevelManger.clip",
-                                  "playSound needs a clip and an AudioSource on the same object");
+    scene::report_field(*this, "clip", "playSound needs a clip and an AudioSource on the same object");
     return;
   }
   source->play_one_shot(clip);

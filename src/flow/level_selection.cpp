@@ -4,17 +4,15 @@
 
 #include "flow/global_scripts.hpp"
 #include "flow/playlist_runtime.hpp"
-#include "flow/rewarded_video.hpp"
+#include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "platform/core/field_types.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
-#include "platform/scene/content_reports.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/layout.hpp"
 
 namespace sitework::game {
@@ -32,16 +30,8 @@ int slot_of_content(const LevelPlaylist& playlist, int content_index) {
 }
 
 void Level_Selection::bind(core::ClassBuilder<Level_Selection>& c) {
-  c.field("index", &Level_Selection::index)
-      .field("back", &Level_Selection::back)
-      .field("loading", &Level_Selection::loading)
-      .field("button_back", &Level_Selection::button_back)
-      .field("buttonSound", &Level_Selection::buttonSound)
-      .field("levelOpen", &Level_Selection::levelOpen)
-      .field("levelsContent", &Level_Selection::levelsContent)
-      .field("loadingslider", &Level_Selection::loadingslider)
-      .field("loadingtext", &Level_Selection::loadingtext)
-      .field("loadingPanel", &Level_Selection::loadingPanel)
+  bind_list(c);
+  c.field("loadingPanel", &Level_Selection::loadingPanel)
       .field("modePanel", &Level_Selection::modePanel)
       .field("levelPanel", &Level_Selection::levelPanel)
       .field("Video_Button", &Level_Selection::Video_Button)
@@ -50,8 +40,6 @@ void Level_Selection::bind(core::ClassBuilder<Level_Selection>& c) {
       .field("playlist", &Level_Selection::playlist)
       .field("usePlaylist", &Level_Selection::usePlaylist);
   c.method("levels", &Level_Selection::levels)
-      .method("OnBtnBack", &Level_Selection::OnBtnBack)
-      .method("CleanRoad_Mode", &Level_Selection::CleanRoad_Mode)
       .method("ShowRewardedVideoToUnlock", &Level_Selection::ShowRewardedVideoToUnlock)
       .method("ResetPlaylistProgress", &Level_Selection::ResetPlaylistProgress)
       .method("Level_Status", &Level_Selection::Level_Status)
@@ -71,17 +59,6 @@ void Level_Selection::on_enable() {
   }
   core::log_info("Open Tanks1 Level: " + core::to_text(Prefs::get_int(PlaylistRuntime::LegacyLevelsKey, 0)));
   Level_Status();
-}
-
-// Only opens: a button from `levelOpen` on keeps whatever look and state it already has.
-void Level_Selection::on_update() {
-  const int open = std::min(levelOpen, buttons());
-  for (int i = 0; i < open; ++i) {
-    core::GameObject* button = button_at(i);
-    if (!button) continue;
-    if (auto* b = button->get_component<ui::Button>()) b->set_interactable(true);
-    if (core::GameObject* lock = marker(i, 1)) lock->set_active(false);
-  }
 }
 
 bool Level_Selection::playlist_mode() const { return PlaylistRuntime::in_use(usePlaylist, playlist.get()); }
@@ -122,11 +99,9 @@ void Level_Selection::playlist_status(int count) {
     place_video_button(*next_button);
     if (Video_Button) {
       Video_Button->game_object().set_active(true);
-      if (Video_Button->child_count() > 0) {
-        Video_Button->child(0).game_object().set_active(true);
-      } else {
-        scene::report_content_problem(game_object(), "Level_Selection.Video_Button", "has no child 0");
-      }
+      if (core::GameObject* face =
+              scene::require_child(&Video_Button->game_object(), 0, *this, "Video_Button"))
+        face->set_active(true);
     }
   } else if (Video_Button) {
     Video_Button->game_object().set_active(false);
@@ -158,10 +133,7 @@ void Level_Selection::legacy_status() {
 }
 
 void Level_Selection::place_video_button(core::GameObject& button) {
-  if (!Video_Button) {
-    scene::report_content_problem(game_object(), "Level_Selection.Video_Button", "not set");
-    return;
-  }
+  if (!scene::require(Video_Button, *this, "Video_Button")) return;
   Video_Button->set_parent(&button.transform());
   Video_Button->set_anchored_position({0.0f, 0.0f});
   Video_Button->set_local_scale({1.0f, 1.0f, 1.0f});
@@ -174,17 +146,12 @@ void Level_Selection::Snapping() {
   if (ui::RectTransform* target = ui::rect_transform_of(*button)) {
     SnapTo(*target);
   } else {
-    scene::report_content_problem(game_object(), "Level_Selection.levelsContent",
-                                  core::format("element {0} has no rectangle transform", last_open));
+    scene::report_field(*this, core::format("levelsContent[{0}]", last_open), "has no rectangle transform");
   }
 }
 
 void Level_Selection::SnapTo(ui::RectTransform& target) {
-  if (!content || !scrollRect) {
-    scene::report_content_problem(
-        game_object(), content ? "Level_Selection.scrollRect" : "Level_Selection.content", "not set");
-    return;
-  }
+  if (!scene::require(content, *this, "content") || !scene::require(scrollRect, *this, "scrollRect")) return;
   ui::force_update_canvases();
   const core::Transform& view = scrollRect->transform();
   const core::Vec3 content_at = view.inverse_transform_point(content->position());
@@ -193,9 +160,7 @@ void Level_Selection::SnapTo(ui::RectTransform& target) {
 }
 
 void Level_Selection::levels(int n) {
-  // The loading screen covers the list, yet a second tap used to start a second load (and to
-  // switch the level the first one was loading): once a load is under way, clicks are ignored.
-  if (loading_started_) return;
+  if (loading_started()) return;
   play_button_sound();
   if (!playlist_mode()) {
     GlobalScripts::CurrLevelIndex = n;
@@ -222,17 +187,6 @@ void Level_Selection::levels(int n) {
   start_loading(LoadScene());
 }
 
-void Level_Selection::OnBtnBack() {
-  play_button_sound();
-  scene::load_scene("MainMenu");
-}
-
-void Level_Selection::CleanRoad_Mode() {
-  if (loading_started_) return;  // one load at a time, as for the level buttons
-  play_button_sound();
-  start_loading(LoadSceneCleanRoad());
-}
-
 void Level_Selection::ResetPlaylistProgress() {
   Prefs::delete_key(PlaylistRuntime::HighestUnlockedKey);
   Prefs::delete_key(PlaylistRuntime::CurrentPlayingKey);
@@ -243,11 +197,10 @@ void Level_Selection::ResetPlaylistProgress() {
 }
 
 void Level_Selection::ShowRewardedVideoToUnlock() {
-  RewardedVideo& ads = RewardedVideo::current();
-  if (!ads.ad_manager_present()) return;
-  if (!app::application().internet_reachable()) return;
+  ScreenAds* ads = screen_ads();
+  if (!ads || !app::application().internet_reachable()) return;
   const core::Ref<Level_Selection> self(this);
-  ads.ShowRewardedVideo([self] {
+  ads->ShowRewardedVideo([self] {
     if (self) self->OnVideoWatchedUnlockNext();
   });
 }
@@ -269,55 +222,6 @@ void Level_Selection::UnlockLevelVideo(int uiIndex) {
   }
   levelOpen = target + 1;
   Level_Status();
-}
-
-core::Routine Level_Selection::LoadScene() {
-  return load_behind_bar(core::Ref<core::GameObject>(&game_object()), "Level_Selection.", loading_screen(),
-                         "GamePlay");
-}
-
-core::Routine Level_Selection::LoadSceneCleanRoad() {
-  return load_behind_bar(core::Ref<core::GameObject>(&game_object()), "Level_Selection.", loading_screen(),
-                         "MainSceneRoadClean");
-}
-
-LoadingScreen Level_Selection::loading_screen() const {
-  return {back, loading, button_back, loadingslider, loadingtext};
-}
-
-void Level_Selection::start_loading(core::Routine routine) {
-  loading_started_ = true;
-  start_routine(std::move(routine));
-}
-
-core::GameObject* Level_Selection::button_at(int position) const {
-  if (position < 0 || position >= buttons()) return nullptr;
-  core::GameObject* button = levelsContent[static_cast<std::size_t>(position)].get();
-  if (!button)
-    scene::report_content_problem(game_object(), "Level_Selection.levelsContent",
-                                  core::format("element {0} is empty", position));
-  return button;
-}
-
-core::GameObject* Level_Selection::marker(int position, int child) const {
-  core::GameObject* button = button_at(position);
-  if (!button) return nullptr;
-  if (static_cast<int>(button->child_count()) <= child) {
-    scene::report_content_problem(game_object(), "Level_Selection.levelsContent",
-                                  core::format("element {0} has no child {1}", position, child));
-    return nullptr;
-  }
-  return &button->child(static_cast<std::size_t>(child));
-}
-
-void Level_Selection::play_button_sound() {
-  auto* source = get_component<audio::AudioSource>();
-  if (!source) {
-    scene::report_content_problem(game_object(), "Level_Selection.buttonSound",
-                                  "no audio source on the object");
-    return;
-  }
-  source->play_one_shot(buttonSound);
 }
 
 }  // namespace sitework::game

@@ -2,9 +2,8 @@
 
 #include <vector>
 
+#include "flow/level_list.hpp"
 #include "flow/level_playlist.hpp"
-#include "flow/loading_bar.hpp"
-#include "platform/audio/audio_clip.hpp"
 #include "platform/core/class_registry.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
@@ -21,18 +20,9 @@ namespace sitework::game {
 // "GamePlay". With `usePlaylist` and a playlist of at least one slot, button k stands for slot
 // k - 1 of the play order and progress is the frontier slot; otherwise buttons stand for content
 // indices and progress is the legacy count "Tank1".
-class Level_Selection : public core::Component {
+// Its buttons' child 0 is the open marker.
+class Level_Selection : public LevelList {
  public:
-  int index = 0;
-  core::Ref<core::GameObject> back;
-  core::Ref<core::GameObject> loading;
-  core::Ref<core::GameObject> button_back;
-  core::Ref<audio::AudioClip> buttonSound;
-  int levelOpen = 0;
-  // Each carries a button, child 0 (the open marker) and child 1 (the lock marker).
-  std::vector<core::Ref<core::GameObject>> levelsContent;
-  core::Ref<ui::Slider> loadingslider;
-  core::Ref<ui::Text> loadingtext;
   core::Ref<core::GameObject> loadingPanel;
   core::Ref<core::GameObject> modePanel;
   core::Ref<core::GameObject> levelPanel;
@@ -48,12 +38,9 @@ class Level_Selection : public core::Component {
 
   void on_create() override;
   void on_enable() override;
-  void on_update() override;
 
-  // Bound to the screen's buttons.
+  // Bound to the screen's buttons, with the back and road-clean buttons of every list.
   void levels(int n);
-  void OnBtnBack();
-  void CleanRoad_Mode();
   void ShowRewardedVideoToUnlock();
   void ResetPlaylistProgress();
 
@@ -62,8 +49,6 @@ class Level_Selection : public core::Component {
   void SnapTo(ui::RectTransform& target);
   void UnlockLevelVideo(int uiIndex);
   void OnVideoWatchedUnlockNext();
-  core::Routine LoadScene();
-  core::Routine LoadSceneCleanRoad();
 
   // Playlist mode: `usePlaylist` with a playlist of at least one slot.
   bool playlist_mode() const;
@@ -72,14 +57,7 @@ class Level_Selection : public core::Component {
   void playlist_status(int count);
   void legacy_status();
   void place_video_button(core::GameObject& button);
-  core::GameObject* button_at(int position) const;
-  core::GameObject* marker(int position, int child) const;
-  int buttons() const { return static_cast<int>(levelsContent.size()); }
-  void play_button_sound();
-  void start_loading(core::Routine routine);
-  LoadingScreen loading_screen() const;
 
-  bool loading_started_ = false;
   bool overflow_reported_ = false;
 };
 

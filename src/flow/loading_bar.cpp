@@ -5,7 +5,7 @@
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
-#include "platform/scene/content_reports.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/scene_manager.hpp"
 
 namespace sitework::game {
@@ -17,20 +17,14 @@ void set_active(core::GameObject* object, bool active) {
 }
 
 // The screen's references are required; a missing one is reported once and its step left out.
-void report_missing(const core::Ref<core::GameObject>& owner, const std::string& field_prefix,
-                    const LoadingScreen& screen) {
-  if (!owner) return;
-  const struct {
-    const char* field;
-    bool present;
-  } parts[] = {{"back", static_cast<bool>(screen.back)},
-               {"loading", static_cast<bool>(screen.loading)},
-               {"button_back", static_cast<bool>(screen.button_back)},
-               {"loadingslider", static_cast<bool>(screen.slider)},
-               {"loadingtext", static_cast<bool>(screen.text)}};
-  for (const auto& part : parts) {
-    if (!part.present) scene::report_content_problem(*owner, field_prefix + part.field, "not set");
-  }
+void report_missing(const core::Ref<core::Component>& owner, const LoadingScreen& screen) {
+  const core::Component* screen_owner = owner.get();
+  if (!screen_owner) return;
+  scene::require(screen.back, *screen_owner, "back");
+  scene::require(screen.loading, *screen_owner, "loading");
+  scene::require(screen.button_back, *screen_owner, "button_back");
+  scene::require(screen.slider, *screen_owner, "loadingslider");
+  scene::require(screen.text, *screen_owner, "loadingtext");
 }
 
 }  // namespace
@@ -39,9 +33,8 @@ std::string loading_bar_text(float bar) {
   return core::format("<size=160>{0}%</size>", core::to_text(bar * 100.0f, "F0"));
 }
 
-core::Routine load_behind_bar(core::Ref<core::GameObject> owner, std::string field_prefix,
-                              LoadingScreen screen, std::string scene) {
-  report_missing(owner, field_prefix, screen);
+core::Routine load_behind_bar(core::Ref<core::Component> owner, LoadingScreen screen, std::string scene) {
+  report_missing(owner, screen);
   set_active(screen.button_back.get(), false);
   set_active(screen.loading.get(), true);
   set_active(screen.back.get(), false);

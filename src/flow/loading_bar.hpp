@@ -27,8 +27,8 @@ std::string loading_bar_text(float bar);
 // Loads the scene behind the bar. The load runs with activation held back while the bar rises
 // with scaled frame time; the scene may replace the screen only once the load has reached 0.9 and
 // the bar is full. A quick load therefore still shows the whole bar, and a slow one holds it at
-// 100 % until it is ready. `owner` names the screen in content reports.
-core::Routine load_behind_bar(core::Ref<core::GameObject> owner, std::string field_prefix,
-                              LoadingScreen screen, std::string scene);
+// 100 % until it is ready. `owner`, the screen whose fields the parts are, names them in content
+// reports.
+core::Routine load_behind_bar(core::Ref<core::Component> owner, LoadingScreen screen, std::string scene);
 
 }  // namespace sitework::game

@@ -6,7 +6,7 @@
 #include "platform/core/field_types.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/time.hpp"
-#include "platform/scene/content_reports.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/ui/button.hpp"
 
 namespace sitework::game {
@@ -52,19 +52,13 @@ std::vector<std::string> typed_units(std::string_view text) {
 }
 
 core::Routine MissionTypewriter::missionbottomread() {
-  const std::string prefix = (class_info() ? class_info()->name() : std::string("MissionTypewriter")) + ".";
-  if (missionbottom) {
-    missionbottom->set_text("");
-  } else {
-    scene::report_content_problem(game_object(), prefix + "missionbottom", "not set");
-  }
+  if (ui::Text* text = scene::require(missionbottom, *this, "missionbottom")) text->set_text("");
   co_await core::wait_seconds(kFirstCharacterDelay);
 
   const int index = statement_index();
   if (index < 0 || index >= static_cast<int>(bottomstatements.size())) {
-    scene::report_content_problem(
-        game_object(), prefix + "bottomstatements",
-        core::format("has no statement {0} ({1} given)", index, bottomstatements.size()));
+    scene::report_field(*this, "bottomstatements",
+                        core::format("has no statement {0} ({1} given)", index, bottomstatements.size()));
     co_return;
   }
   const std::vector<std::string> units = typed_units(bottomstatements[static_cast<std::size_t>(index)]);
@@ -73,7 +67,7 @@ core::Routine MissionTypewriter::missionbottomread() {
     if (auto* source = get_component<audio::AudioSource>()) {
       source->play_one_shot(typingsound);
     } else {
-      scene::report_content_problem(game_object(), prefix + "typingsound", "no audio source on the object");
+      scene::report_field(*this, "typingsound", "no audio source on the object");
     }
     if (missionbottom) missionbottom->set_text(missionbottom->text() + unit);
   }
@@ -98,20 +92,12 @@ void Statements::on_start() {
 }
 
 void Statements::startbutton() {
-  if (!play) {
-    scene::report_content_problem(game_object(), "Statements.play", "not set");
-    return;
-  }
-  if (auto* button = play->get_component<ui::Button>()) {
+  core::GameObject* start = scene::require(play, *this, "play");
+  if (!start) return;
+  if (auto* button = scene::require_part<ui::Button>(start, *this, "play", "button"))
     button->set_interactable(true);
-  } else {
-    scene::report_content_problem(game_object(), "Statements.play", "has no button");
-  }
-  if (auto* animator = play->get_component<anim::Animator>()) {
+  if (auto* animator = scene::require_part<anim::Animator>(start, *this, "play", "animation state machine"))
     animator->set_enabled(true);
-  } else {
-    scene::report_content_problem(game_object(), "Statements.play", "has no animation state machine");
-  }
 }
 
 }  // namespace sitework::game

@@ -9,6 +9,7 @@
 #include "flow/playlist_runtime.hpp"
 #include "flow/statements.hpp"
 #include "host/first_scene_pilot.hpp"
+#include "host/menu_pilot.hpp"
 #include "missions/mission_step.hpp"
 #include "platform/core/component_cast.hpp"
 #include "platform/core/format.hpp"
@@ -91,7 +92,10 @@ void Autopilot::on_scene_loaded(const std::string& name) {
 void Autopilot::on_frame() {
   static constexpr Chore kPlay[] = {
       {"consent", &Autopilot::consent_button, false},
+      {"daily reward", &Autopilot::daily_reward_claim, false},
+      {"daily reward close", &Autopilot::daily_reward_close, false},
       {"main menu", &Autopilot::main_menu_button, false},
+      {"construction mode", &Autopilot::construction_mode, false},
       {"level list", &Autopilot::level_list_opener, false},
       {"level button", &Autopilot::level_button, false},
       {"mission start", &Autopilot::mission_start_button, false},
@@ -202,6 +206,12 @@ ui::Button* Autopilot::main_menu_button() {
   if (scene::active_scene_name() != "MainMenu") return nullptr;
   return ui::find_pressable_by_label(engine_, "Play");
 }
+
+ui::Button* Autopilot::daily_reward_claim() { return MenuPilot::daily_reward_claim(engine_); }
+
+ui::Button* Autopilot::daily_reward_close() { return MenuPilot::daily_reward_close(engine_); }
+
+ui::Button* Autopilot::construction_mode() { return MenuPilot::construction_mode(engine_); }
 
 // A shown, usable button whose click switches on a hidden object that holds the level list: the
 // way a panel behind the one on screen is reached.

@@ -62,8 +62,13 @@ class Autopilot : public input::InputSource {
   void steer_road_clean();
   // The first scene's consent panel, accepted.
   ui::Button* consent_button();
+  // The main menu's daily reward: claimed while its window is up, then its panel closed.
+  ui::Button* daily_reward_claim();
+  ui::Button* daily_reward_close();
   // The main menu's way to the level list.
   ui::Button* main_menu_button();
+  // The mode panel's construction mode, in front of the level list.
+  ui::Button* construction_mode();
   // What shows the level list when it sits on a panel behind the one on screen.
   ui::Button* level_list_opener();
   // The level button of the slot to play.

@@ -132,6 +132,9 @@ void add_play_options(CLI::App& command, RunOptions& run, NumberOptions& numbers
                      "Remote configuration address (http, https or file:); none: the built-in defaults");
   command.add_option("--ads", run.ads, "What the ad networks answer: fill, nofill or flaky");
   command.add_flag("--debug-aids", run.debug_aids, "Allow the developer aids (watchdog test and the like)");
+  command.add_option("--clock", run.clock,
+                     "Where the local clock starts, such as 2026-03-01T09:00:00+01:00 (it then runs with the "
+                     "game); none: the data directory's clock.json, else the device's clock");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct RunOptions {
   std::string remote_config;  // an http(s) or file: address; empty: defaults only
   std::string ads = "fill";   // fill, nofill or flaky
   bool debug_aids = false;
+  std::string clock;  // where the local clock starts (ISO 8601); empty: the data directory's setting
 };
 
 // Exit codes of the host.

@@ -12,6 +12,7 @@
 #include "flow/playlist_runtime.hpp"
 #include "game/hooks.hpp"
 #include "host/autopilot.hpp"
+#include "host/clock_setting.hpp"
 #include "platform/app/application.hpp"
 #include "platform/app/host_events.hpp"
 #include "platform/core/component_cast.hpp"
@@ -103,11 +104,14 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   const fs::path data_dir = !options_.data_dir.empty() ? options_.data_dir
                             : use_data_dir             ? default_data_dir()
                                                        : fs::path();
+  const ClockStart clock = find_clock_start(options_.clock, data_dir);
+  if (!clock.error.empty()) return clock.error;
   std::string error;
   session_ = Session::open(options_.content, data_dir, options_.seed, error);
   if (!session_) return error;
   core::Engine& engine = session_->engine();
   app::Application& application = engine.service<app::Application>();
+  if (clock.start) application.settings().set_clock_start(*clock.start);
   if (options_.offline) application.settings().reachability = app::Reachability::NotReachable;
   auto& sdk = engine.service<sdk::SdkSettings>();
   sdk.set_offline(options_.offline);

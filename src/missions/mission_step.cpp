@@ -4,7 +4,6 @@
 #include "missions/level_content_check.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
-#include "platform/core/format.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/rigidbody.hpp"
@@ -39,41 +38,22 @@ void MissionStep::on_disable() {
 
 // --- Lookups.
 
-std::string MissionStep::field_name(std::string_view field) const {
-  const std::string class_name = class_info() ? class_info()->name() : std::string("MissionStep");
-  return core::format("{0}.{1}", class_name, field);
-}
-
 void MissionStep::report(std::string_view field, std::string message) const {
-  scene::report_content_problem(game_object(), field_name(field), std::move(message));
-}
-
-void MissionStep::report_missing_part(const core::GameObject& object, std::string_view field,
-                                      std::string_view what) const {
-  report(field, core::format("{0} has no {1}", quoted(object), what));
+  scene::report_field(*this, field, std::move(message));
 }
 
 core::GameObject* MissionStep::need(const core::Ref<core::GameObject>& object, std::string_view field) const {
-  if (core::GameObject* found = object.get()) return found;
-  report(field, "is not set");
-  return nullptr;
+  return scene::require(object, *this, field);
 }
 
 core::GameObject* MissionStep::child_of(core::GameObject* object, std::size_t index,
                                         std::string_view field) const {
-  if (!object) return nullptr;
-  if (index < object->child_count()) return &object->child(index);
-  report(field, core::format("{0} has no child {1}", quoted(*object), index));
-  return nullptr;
+  return scene::require_child(object, index, *this, field);
 }
 
 core::GameObject* MissionStep::element_of(const std::vector<core::Ref<core::GameObject>>& list,
                                           std::size_t index, std::string_view field) const {
-  if (index >= list.size()) {
-    report(field, core::format("has no element {0} ({1} given)", index, list.size()));
-    return nullptr;
-  }
-  return need(list[index], core::format("{0}[{1}]", field, index));
+  return scene::require_element(list, index, *this, field);
 }
 
 VehicleParts MissionStep::vehicle_of(core::GameObject* object) const {
@@ -95,25 +75,17 @@ VehicleParts MissionStep::vehicle_of(core::GameObject* object) const {
 }
 
 ConstructionManager* MissionStep::construction() const {
-  ConstructionManager* manager = ConstructionManager::instance.get();
-  if (!manager) report("ConstructionManager", "the scene has no ConstructionManager");
-  return manager;
+  return scene::require_instance(ConstructionManager::instance, *this, "ConstructionManager");
 }
 
 core::GameObject* MissionStep::shared(core::Ref<core::GameObject> ConstructionManager::*field,
                                       std::string_view name) const {
   ConstructionManager* manager = construction();
-  if (!manager) return nullptr;
-  if (core::GameObject* found = (manager->*field).get()) return found;
-  scene::report_content_problem(manager->game_object(), core::format("ConstructionManager.{0}", name),
-                                "is not set");
-  return nullptr;
+  return manager ? scene::require(manager->*field, *manager, name) : nullptr;
 }
 
 GameDialogs* MissionStep::dialogs() const {
-  GameDialogs* found = GameDialogs::instance.get();
-  if (!found) report("GameDialogs", "the scene has no GameDialogs");
-  return found;
+  return scene::require_instance(GameDialogs::instance, *this, "GameDialogs");
 }
 
 void MissionStep::check_states(core::GameObject* object, std::string_view field,
@@ -133,7 +105,7 @@ void MissionStep::check_button(const core::Ref<core::GameObject>& button, std::s
   for (const ui::ButtonBinding& binding : pressable->bindings()) {
     if (binding.target == &game_object() && binding.method == handler) return;
   }
-  report(field, core::format("{0} is not bound to {1}", quoted(*button), field_name(handler)));
+  report(field, core::format("{0} is not bound to {1}", quoted(*button), scene::field_label(*this, handler)));
 }
 
 core::GameObject* MissionStep::dialog_part(core::Ref<core::GameObject> GameDialogs::*field,

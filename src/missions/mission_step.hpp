@@ -10,6 +10,7 @@
 #include "missions/vehicle_parts.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/scene/content_checks.hpp"
 
 namespace sitework::physics {
 class Collider;
@@ -62,10 +63,7 @@ class MissionStep : public core::Component {
   }
   template <class C>
   C* part_of(core::GameObject* object, std::string_view field, std::string_view what) const {
-    if (!object) return nullptr;
-    C* part = object->get_component<C>();
-    if (!part) report_missing_part(*object, field, what);
-    return part;
+    return scene::require_part<C>(object, *this, field, what);
   }
   // A vehicle's body, controller and sounds, each reported against the vehicle when missing.
   VehicleParts vehicle_of(core::GameObject* object) const;
@@ -133,10 +131,6 @@ class MissionStep : public core::Component {
                             core::Ref<core::GameObject>& cube, core::GameObject* own_camera = nullptr,
                             bool clear_can_control = true);
 
- private:
-  void report_missing_part(const core::GameObject& object, std::string_view field,
-                           std::string_view what) const;
-  std::string field_name(std::string_view field) const;
 };
 
 }  // namespace sitework::game

@@ -120,11 +120,8 @@ void parkingpoint::Success() {
   if (!result) return;
   if (GlobalScripts::CurrLevelIndex == kRateUsLevel) {
     // This level's panel has buttons of its own that take the player on; no success dialog here.
-    if (!result->Rate_Us_Panel) {
-      scene::report_content_problem(result->game_object(), "GameDialogs.Rate_Us_Panel", "is not set");
-      return;
-    }
-    result->Rate_Us_Panel->set_active(true);
+    if (core::GameObject* panel = scene::require(result->Rate_Us_Panel, *result, "Rate_Us_Panel"))
+      panel->set_active(true);
     return;
   }
   result->Dia_Success();

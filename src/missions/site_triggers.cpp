@@ -27,8 +27,8 @@ void Garage_Door_Anim::on_trigger_enter(physics::Collider& other) {
 void Bridge_Trigger::check_content() const {
   part_of<physics::BoxCollider>(&game_object(), "BoxCollider", "box collider");
   road_filter();
-  if (ConstructionManager* manager = construction(); manager && !manager->Road_Modified)
-    scene::report_content_problem(manager->game_object(), "ConstructionManager.Road_Modified", "is not set");
+  if (ConstructionManager* manager = construction())
+    scene::require(manager->Road_Modified, *manager, "Road_Modified");
 }
 
 render::MeshFilter* Bridge_Trigger::road_filter() const {
@@ -42,11 +42,8 @@ void Bridge_Trigger::on_trigger_enter(physics::Collider& other) {
   ConstructionManager* manager = construction();
   render::MeshFilter* filter = road_filter();
   if (!manager || !filter) return;
-  if (!manager->Road_Modified) {
-    scene::report_content_problem(manager->game_object(), "ConstructionManager.Road_Modified", "is not set");
-    return;
-  }
-  filter->set_mesh(manager->Road_Modified);
+  if (render::Mesh* modified = scene::require(manager->Road_Modified, *manager, "Road_Modified"))
+    filter->set_mesh(modified);
 }
 
 }  // namespace sitework::game

@@ -1,9 +1,9 @@
 #include "roadclean/audio_manager.hpp"
 
 #include "platform/core/engine.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
-#include "roadclean/content_checks.hpp"
 #include "roadclean/random_pick.hpp"
 
 namespace sitework::roadclean {
@@ -56,46 +56,46 @@ void AudioManager::on_start() {
 }
 
 void AudioManager::Hit() {
-  audio::AudioClip* clip = pick_random(hitSounds, *this, "AudioManager.hitSounds");
+  audio::AudioClip* clip = pick_random(hitSounds, *this, "hitSounds");
   if (!clip) return;
-  if (audio::AudioSource* source = required(SFX, *this, "AudioManager.SFX")) source->play_one_shot(clip);
+  if (audio::AudioSource* source = scene::require(SFX, *this, "SFX")) source->play_one_shot(clip);
 }
 
-void AudioManager::Crash() { play_effect(crashSound, "AudioManager.crashSound"); }
-void AudioManager::CoinPickUp() { play_effect(coinPickUpSound, "AudioManager.coinPickUpSound"); }
-void AudioManager::Win() { play_effect(winSound, "AudioManager.winSound"); }
-void AudioManager::Lost() { play_effect(loseSound, "AudioManager.loseSound"); }
-void AudioManager::Click() { play_effect(clickSound, "AudioManager.clickSound"); }
-void AudioManager::Change() { play_effect(changeSound, "AudioManager.changeSound"); }
-void AudioManager::Spend() { play_effect(spendSound, "AudioManager.spendSound"); }
+void AudioManager::Crash() { play_effect(crashSound, "crashSound"); }
+void AudioManager::CoinPickUp() { play_effect(coinPickUpSound, "coinPickUpSound"); }
+void AudioManager::Win() { play_effect(winSound, "winSound"); }
+void AudioManager::Lost() { play_effect(loseSound, "loseSound"); }
+void AudioManager::Click() { play_effect(clickSound, "clickSound"); }
+void AudioManager::Change() { play_effect(changeSound, "changeSound"); }
+void AudioManager::Spend() { play_effect(spendSound, "spendSound"); }
 
-void AudioManager::MenuMusic() { play_music(menu, "AudioManager.menu"); }
-void AudioManager::GameMusic() { play_music(game, "AudioManager.game"); }
+void AudioManager::MenuMusic() { play_music(menu, "menu"); }
+void AudioManager::GameMusic() { play_music(game, "game"); }
 
 void AudioManager::StopMusic() {
-  if (audio::AudioSource* source = required(music, *this, "AudioManager.music")) source->stop();
+  if (audio::AudioSource* source = scene::require(music, *this, "music")) source->stop();
 }
 
 void AudioManager::UpdateSettings() {
-  if (audio::AudioSource* effects = required(SFX, *this, "AudioManager.SFX"))
+  if (audio::AudioSource* effects = scene::require(SFX, *this, "SFX"))
     effects->set_volume(storage::Prefs::get_int("SFX", 1) != 0 ? 1.0f : 0.0f);
-  if (audio::AudioSource* tracks = required(music, *this, "AudioManager.music"))
+  if (audio::AudioSource* tracks = scene::require(music, *this, "music"))
     tracks->set_volume(storage::Prefs::get_int("Music", 1) != 0 ? kMusicVolume : 0.0f);
 }
 
 void AudioManager::play_effect(const core::Ref<audio::AudioClip>& clip, const char* field) {
-  audio::AudioClip* sound = required(clip, *this, field);
-  audio::AudioSource* source = required(SFX, *this, "AudioManager.SFX");
+  audio::AudioClip* sound = scene::require(clip, *this, field);
+  audio::AudioSource* source = scene::require(SFX, *this, "SFX");
   if (sound && source) source->play_one_shot(sound);
 }
 
 // A track already playing is left alone, so asking for it again never restarts it.
 void AudioManager::play_music(const core::Ref<audio::AudioClip>& track, const char* field) {
-  audio::AudioSource* source = required(music, *this, "AudioManager.music");
+  audio::AudioSource* source = scene::require(music, *this, "music");
   if (!source) return;
   if (source->clip() == track.get() && source->is_playing()) return;
   source->stop();
-  source->set_clip(required(track, *this, field));
+  source->set_clip(scene::require(track, *this, field));
   source->play();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/input/input_service.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
-#include "roadclean/content_checks.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "roadclean/game_manager.hpp"
 #include "roadclean/rotation_lerp.hpp"
 
@@ -46,7 +46,7 @@ void CarController::on_create() { rb = get_component<physics::Rigidbody>(); }
 
 // Only the steering animation follows the input here; the car itself moves in the physics step.
 void CarController::on_update() {
-  anim::Animator* model = required(anim, *this, "CarController.anim");
+  anim::Animator* model = scene::require(anim, *this, "anim");
   if (!model) return;
   const float turn = model->get_float("Turn");
   model->set_float("Turn", turn + (steering() - turn) * kTurnEasing);
@@ -55,7 +55,7 @@ void CarController::on_update() {
 // Six steps in this order every physics step. Steering is read before the start too, and letting
 // go does not centre the car: the yaw target keeps its last value.
 void CarController::on_fixed_update() {
-  physics::Rigidbody* body = required(rb, *this, "CarController.rb");
+  physics::Rigidbody* body = scene::require(rb, *this, "rb");
   if (!body) return;
   core::Transform& pose = transform();
 
@@ -93,7 +93,8 @@ void CarController::on_trigger_exit(physics::Collider& other) {
   finished = true;
   set_trigger("Stop");
   set_trigger("Won");
-  if (GameManager* run = required_instance(GameManager::instance, *this, "GameManager")) run->PlayerWon();
+  if (GameManager* run = scene::require_instance(GameManager::instance, *this, "GameManager"))
+    run->PlayerWon();
 }
 
 // Any car counts, stuck or freed; after a win this still stops the car but changes nothing else.
@@ -102,14 +103,15 @@ void CarController::on_collision_enter(const physics::Collision& collision) {
   finished = true;
   set_trigger("Stop");
   speed = 0.0f;
-  if (GameManager* run = required_instance(GameManager::instance, *this, "GameManager")) run->PlayerLost();
+  if (GameManager* run = scene::require_instance(GameManager::instance, *this, "GameManager"))
+    run->PlayerLost();
   if (crashSmoke) crashSmoke->play();
   if (gasSmoke) gasSmoke->stop();
 }
 
 void CarController::StartMoving() {
   finished = false;
-  if (physics::Rigidbody* body = required(rb, *this, "CarController.rb")) body->set_is_kinematic(false);
+  if (physics::Rigidbody* body = scene::require(rb, *this, "rb")) body->set_is_kinematic(false);
   speed = maxSpeed;
   set_trigger("Start");
 }
@@ -127,7 +129,7 @@ void CarController::ResetCar() {
 }
 
 void CarController::set_trigger(const char* name) {
-  if (anim::Animator* model = required(anim, *this, "CarController.anim")) model->set_trigger(name);
+  if (anim::Animator* model = scene::require(anim, *this, "anim")) model->set_trigger(name);
 }
 
 }  // namespace sitework::roadclean

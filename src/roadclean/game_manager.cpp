@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/time.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
-#include "roadclean/ad_requests.hpp"
 #include "roadclean/audio_manager.hpp"
 #include "roadclean/car_controller.hpp"
-#include "roadclean/content_checks.hpp"
 #include "roadclean/ui_manager.hpp"
 
 namespace sitework::roadclean {
@@ -68,18 +68,19 @@ void GameManager::on_create() {
 }
 
 void GameManager::on_start() {
-  if (ad_requests::ad_manager_exists() && app::application().internet_reachable()) {
-    ad_requests::remove_all_ads();
-    ad_requests::hide_medium_banner();
+  // Every banner and the medium rectangle go, in that order, for the portrait mode.
+  if (game::ScreenAds* ads = game::screen_ads(); ads && app::application().internet_reachable()) {
+    ads->RemoveAllAds();
+    ads->HideMediumBanner();
   }
   app::application().set_orientation(app::Orientation::Portrait);
-  if (UIManager* ui = required_instance(UIManager::instance, *this, "UIManager")) {
+  if (UIManager* ui = scene::require_instance(UIManager::instance, *this, "UIManager")) {
     ui->UpdateCoins(coins, false);
     ui->UpdateLevel(currentLevel);
   }
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager"))
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager"))
     sound->MenuMusic();
-  set_panel(Control_Panel, false, *this, "GameManager.Control_Panel");
+  set_panel(Control_Panel, false, *this, "Control_Panel");
 }
 
 // The road seems to run under the waiting car until the start.
@@ -92,24 +93,24 @@ void GameManager::on_update() {
 
 void GameManager::AddCoin() {
   coins = plus_one(coins);
-  if (UIManager* ui = required_instance(UIManager::instance, *this, "UIManager"))
+  if (UIManager* ui = scene::require_instance(UIManager::instance, *this, "UIManager"))
     ui->UpdateCoins(coins, true);
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager"))
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager"))
     sound->CoinPickUp();
 }
 
 void GameManager::StartGame() {
-  if (CarController* car = required(player, *this, "GameManager.player")) car->StartMoving();
+  if (CarController* car = scene::require(player, *this, "player")) car->StartMoving();
   gameStarted = true;
   hide_result_panels();
-  set_panel(Control_Panel, true, *this, "GameManager.Control_Panel");
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager"))
+  set_panel(Control_Panel, true, *this, "Control_Panel");
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager"))
     sound->GameMusic();
-  set_panel(Swipe_Slider, true, *this, "GameManager.Swipe_Slider");
+  set_panel(Swipe_Slider, true, *this, "Swipe_Slider");
   invoke("Slider_False", kSwipeHintSeconds);
 }
 
-void GameManager::Slider_False() { set_panel(Swipe_Slider, false, *this, "GameManager.Swipe_Slider"); }
+void GameManager::Slider_False() { set_panel(Swipe_Slider, false, *this, "Swipe_Slider"); }
 
 // A win counts even after a loss that was not resumed.
 void GameManager::PlayerWon() {
@@ -120,13 +121,13 @@ void GameManager::PlayerWon() {
   // Saved here, the only moment the mode's progress changes: a run that ends before the next save
   // by anyone would otherwise lose the level just won.
   Prefs::save();
-  if (UIManager* ui = required_instance(UIManager::instance, *this, "UIManager"))
-    set_panel(ui->winPanel, true, *ui, "UIManager.winPanel");
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager")) {
+  if (UIManager* ui = scene::require_instance(UIManager::instance, *this, "UIManager"))
+    set_panel(ui->winPanel, true, *ui, "winPanel");
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager")) {
     sound->Win();
     sound->StopMusic();
   }
-  set_panel(Control_Panel, false, *this, "GameManager.Control_Panel");
+  set_panel(Control_Panel, false, *this, "Control_Panel");
   invoke("FakeMovement", kDriveOffSeconds);
   invoke("Reload", kReloadSeconds);
 }
@@ -134,24 +135,24 @@ void GameManager::PlayerWon() {
 void GameManager::PlayerLost() {
   if (playerLost || playerWon) return;
   playerLost = true;
-  if (UIManager* ui = required_instance(UIManager::instance, *this, "UIManager"))
-    set_panel(ui->lostPanel, true, *ui, "UIManager.lostPanel");
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager")) {
+  if (UIManager* ui = scene::require_instance(UIManager::instance, *this, "UIManager"))
+    set_panel(ui->lostPanel, true, *ui, "lostPanel");
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager")) {
     sound->Lost();
     sound->StopMusic();
   }
-  set_panel(Control_Panel, false, *this, "GameManager.Control_Panel");
+  set_panel(Control_Panel, false, *this, "Control_Panel");
 }
 
 // Free of charge; the coins of the run still count.
 void GameManager::SecondChance() {
   playerLost = false;
   gameStarted = true;
-  set_panel(Control_Panel, true, *this, "GameManager.Control_Panel");
+  set_panel(Control_Panel, true, *this, "Control_Panel");
   hide_result_panels();
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager"))
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager"))
     sound->GameMusic();
-  if (CarController* car = required(player, *this, "GameManager.player")) car->ResetCar();
+  if (CarController* car = scene::require(player, *this, "player")) car->ResetCar();
 }
 
 // Nothing is stored or stopped: the sound player goes on into the menu.
@@ -161,12 +162,12 @@ void GameManager::Main_Menu_Scene() {
 }
 
 void GameManager::FakeMovement() {
-  CarController* car = required(player, *this, "GameManager.player");
+  CarController* car = scene::require(player, *this, "player");
   if (car) {
     car->StartMoving();
     car->fakeMovement = true;
   }
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager"))
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager"))
     sound->MenuMusic();
 }
 
@@ -174,11 +175,11 @@ void GameManager::FakeMovement() {
 void GameManager::Reload() { scene::load_scene(scene::active_scene_index()); }
 
 void GameManager::hide_result_panels() {
-  UIManager* ui = required_instance(UIManager::instance, *this, "UIManager");
+  UIManager* ui = scene::require_instance(UIManager::instance, *this, "UIManager");
   if (!ui) return;
-  set_panel(ui->menuPanel, false, *ui, "UIManager.menuPanel");
-  set_panel(ui->winPanel, false, *ui, "UIManager.winPanel");
-  set_panel(ui->lostPanel, false, *ui, "UIManager.lostPanel");
+  set_panel(ui->menuPanel, false, *ui, "menuPanel");
+  set_panel(ui->winPanel, false, *ui, "winPanel");
+  set_panel(ui->lostPanel, false, *ui, "lostPanel");
 }
 
 }  // namespace sitework::roadclean

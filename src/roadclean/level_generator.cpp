@@ -5,8 +5,8 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/copy.hpp"
-#include "roadclean/content_checks.hpp"
 #include "roadclean/game_manager.hpp"
 #include "roadclean/random_pick.hpp"
 
@@ -52,7 +52,7 @@ int LevelGenerator::length_for(int level) const {
 }
 
 void LevelGenerator::GenerateLevel() {
-  GameManager* run = required_instance(GameManager::instance, *this, "GameManager");
+  GameManager* run = scene::require_instance(GameManager::instance, *this, "GameManager");
   if (!run) return;
   length = length_for(run->currentLevel);
 
@@ -61,36 +61,35 @@ void LevelGenerator::GenerateLevel() {
   core::Transform& level = core::GameObject::create("Level").transform();
 
   for (int i = 0; i < length + kRoadBeyondFinish; ++i) {
-    if (core::GameObject* piece = place(road, "LevelGenerator.road", level, {0, 0, kStep * i}, 0))
+    if (core::GameObject* piece = place(road, "road", level, {0, 0, kStep * i}, 0))
       piece->transform().set_local_scale(kRoadScale);
   }
-  if (core::GameObject* piece =
-          place(finish, "LevelGenerator.finish", level, {0, 0, kStep * (length - 1)}, 0))
+  if (core::GameObject* piece = place(finish, "finish", level, {0, 0, kStep * (length - 1)}, 0))
     piece->transform().set_local_scale(kRoadScale);
 
-  place(corner, "LevelGenerator.corner", level, {-kSideX, 0, kStep}, 0);
-  place(corner, "LevelGenerator.corner", level, {kSideX, 0, kStep}, 90);
+  place(corner, "corner", level, {-kSideX, 0, kStep}, 0);
+  place(corner, "corner", level, {kSideX, 0, kStep}, 90);
 
   // Every side draws its own number: with carProbability p a side holds a car with chance
   // (p + 1) / 100, so even 0 gives one in a hundred.
   for (int i = 3; i <= length - 4; ++i) {
     for (const float side : {-1.0f, 1.0f}) {
       const bool car = core::Random::range(0, 100) <= carProbability;
-      place(car ? carPlace : middle, car ? "LevelGenerator.carPlace" : "LevelGenerator.middle", level,
-            {side * kSideX, 0, kStep * i}, side < 0 ? 0.0f : 180.0f);
+      place(car ? carPlace : middle, car ? "carPlace" : "middle", level, {side * kSideX, 0, kStep * i},
+            side < 0 ? 0.0f : 180.0f);
     }
   }
 
-  place(corner, "LevelGenerator.corner", level, {-kSideX, 0, kStep * (length - 2)}, -90);
-  place(corner, "LevelGenerator.corner", level, {kSideX, 0, kStep * (length - 2)}, 180);
+  place(corner, "corner", level, {-kSideX, 0, kStep * (length - 2)}, -90);
+  place(corner, "corner", level, {kSideX, 0, kStep * (length - 2)}, 180);
 
-  place(snowTrans, "LevelGenerator.snowTrans", level, {0, kSnowY, kStep}, 0);
+  place(snowTrans, "snowTrans", level, {0, kSnowY, kStep}, 0);
   for (int i = 1; i <= length / 2 - 2; ++i)
-    place(snowMiddle, "LevelGenerator.snowMiddle", level, {0, kSnowY, 2 * kStep * i}, 0);
-  place(snowTrans, "LevelGenerator.snowTrans", level, {0, kSnowY, 2 * kStep * (length / 2 - 1) - kStep}, 0);
+    place(snowMiddle, "snowMiddle", level, {0, kSnowY, 2 * kStep * i}, 0);
+  place(snowTrans, "snowTrans", level, {0, kSnowY, 2 * kStep * (length / 2 - 1) - kStep}, 0);
 
   for (int i = 1; i <= length / 4 - 1; ++i) {
-    core::GameObject* trap = pick_random(traps, *this, "LevelGenerator.traps");
+    core::GameObject* trap = pick_random(traps, *this, "traps");
     if (!trap) {
       if (traps.empty()) break;  // reported once; no trap can be placed on this road
       continue;
@@ -102,7 +101,7 @@ void LevelGenerator::GenerateLevel() {
 core::GameObject* LevelGenerator::place(const core::Ref<core::GameObject>& piece, const char* field,
                                         core::Transform& level, const core::Vec3& position,
                                         float yaw_degrees) {
-  core::GameObject* source = required(piece, *this, field);
+  core::GameObject* source = scene::require(piece, *this, field);
   if (!source) return nullptr;
   return &scene::instantiate(*source, position, core::euler_to_quat(core::Vec3(0, yaw_degrees, 0)), &level);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
 
 #include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/random.hpp"
-#include "platform/scene/content_reports.hpp"
+#include "platform/scene/content_checks.hpp"
 
 namespace sitework::roadclean {
 
@@ -17,18 +16,11 @@ namespace sitework::roadclean {
 template <class T>
 T* pick_random(const std::vector<core::Ref<T>>& list, const core::Component& owner, const char* field) {
   if (list.empty()) {
-    scene::report_content_problem(owner.game_object(), field,
-                                  "the list is empty: nothing is placed or played");
+    scene::report_field(owner, field, "the list is empty: nothing is placed or played");
     return nullptr;
   }
   const int index = core::Random::range(0, static_cast<int>(list.size()));
-  T* picked = list[static_cast<std::size_t>(index)].get();
-  if (!picked) {
-    scene::report_content_problem(
-        owner.game_object(), field,
-        "element " + std::to_string(index) + " is not set: nothing is placed or played");
-  }
-  return picked;
+  return scene::require_element(list, static_cast<std::size_t>(index), owner, field);
 }
 
 }  // namespace sitework::roadclean

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/scene/content_reports.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/copy.hpp"
 #include "roadclean/random_pick.hpp"
 
@@ -19,18 +19,13 @@ void EvirmentBlock::bind(core::ClassBuilder<EvirmentBlock>& c) {
 void EvirmentBlock::on_enable() {
   if (points.empty()) return;
   if (templates.empty()) {
-    scene::report_content_problem(game_object(), "EvirmentBlock.templates",
-                                  "the list is empty: nothing is placed");
+    scene::report_field(*this, "templates", "the list is empty: nothing is placed");
     return;
   }
   for (std::size_t i = 0; i < points.size(); ++i) {
-    core::GameObject* piece = pick_random(templates, *this, "EvirmentBlock.templates");
-    core::Transform* point = points[i].get();
-    if (!point) {
-      scene::report_content_problem(game_object(), "EvirmentBlock.points",
-                                    "element " + std::to_string(i) + " is not set: nothing is placed there");
-      continue;
-    }
+    core::GameObject* piece = pick_random(templates, *this, "templates");
+    core::Transform* point = scene::require_element(points, i, *this, "points");
+    if (!point) continue;
     if (piece) scene::instantiate(*piece, point->position(), kUpright, &transform());
   }
 }
@@ -38,7 +33,7 @@ void EvirmentBlock::on_enable() {
 void SpawnRandom::bind(core::ClassBuilder<SpawnRandom>& c) { c.field("templates", &SpawnRandom::templates); }
 
 void SpawnRandom::on_enable() {
-  if (core::GameObject* piece = pick_random(templates, *this, "SpawnRandom.templates"))
+  if (core::GameObject* piece = pick_random(templates, *this, "templates"))
     scene::instantiate(*piece, transform().position(), kUpright, &transform());
 }
 

@@ -4,9 +4,9 @@
 #include "platform/physics/collider.hpp"
 #include "platform/physics/force_mode.hpp"
 #include "platform/physics/rigidbody.hpp"
+#include "platform/scene/content_checks.hpp"
 #include "platform/scene/copy.hpp"
 #include "roadclean/audio_manager.hpp"
-#include "roadclean/content_checks.hpp"
 
 namespace sitework::roadclean {
 
@@ -20,7 +20,7 @@ void TrapActivator::bind(core::ClassBuilder<TrapActivator>& c) { c.field("anim",
 
 void TrapActivator::on_trigger_enter(physics::Collider& other) {
   if (!is_player(other)) return;
-  if (anim::Animator* trap = required(anim, *this, "TrapActivator.anim")) trap->set_trigger("Activate");
+  if (anim::Animator* trap = scene::require(anim, *this, "anim")) trap->set_trigger("Activate");
 }
 
 void ApplyForceOnHit::bind(core::ClassBuilder<ApplyForceOnHit>& c) {
@@ -37,14 +37,16 @@ void ApplyForceOnHit::on_trigger_enter(physics::Collider& other) {
 void BreakOnHit::bind(core::ClassBuilder<BreakOnHit>& c) { c.field("effect", &BreakOnHit::effect); }
 
 void BreakOnHit::on_trigger_enter(physics::Collider&) {
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager")) sound->Hit();
-  if (core::GameObject* burst = required(effect, *this, "BreakOnHit.effect"))
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager"))
+    sound->Hit();
+  if (core::GameObject* burst = scene::require(effect, *this, "effect"))
     scene::instantiate(*burst, transform().position(), core::Quat(1.0f, 0.0f, 0.0f, 0.0f));
   core::destroy(game_object(), kBreakSeconds);
 }
 
 void SoundOnHit::on_collision_enter(const physics::Collision&) {
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager")) sound->Crash();
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager"))
+    sound->Crash();
 }
 
 }  // namespace sitework::roadclean

@@ -2,13 +2,13 @@
 
 #include "platform/core/engine.hpp"
 #include "platform/core/format.hpp"
-#include "roadclean/content_checks.hpp"
+#include "platform/scene/content_checks.hpp"
 
 namespace sitework::roadclean {
 
 void set_panel(const core::Ref<core::GameObject>& panel, bool shown, const core::Component& owner,
                const char* field) {
-  if (core::GameObject* object = required(panel, owner, field)) object->set_active(shown);
+  if (core::GameObject* object = scene::require(panel, owner, field)) object->set_active(shown);
 }
 
 void UIManager::bind(core::ClassBuilder<UIManager>& c) {
@@ -36,30 +36,30 @@ void UIManager::on_create() {
 }
 
 void UIManager::UpdateCoins(int amount, bool animation) {
-  if (ui::Text* text = required(coinText, *this, "UIManager.coinText"))
+  if (ui::Text* text = scene::require(coinText, *this, "coinText"))
     text->set_text(core::format("{0}", amount));
   if (!animation) return;
-  if (anim::Animator* coin = required(coinImage, *this, "UIManager.coinImage")) coin->set_trigger("Up");
+  if (anim::Animator* coin = scene::require(coinImage, *this, "coinImage")) coin->set_trigger("Up");
 }
 
 void UIManager::UpdateLevel(int level) {
-  if (ui::Text* text = required(levelText, *this, "UIManager.levelText"))
+  if (ui::Text* text = scene::require(levelText, *this, "levelText"))
     text->set_text(core::format("LEVEL {0}", level));
 }
 
 void UIManager::OpenShop() {
-  set_panel(shopPanel, true, *this, "UIManager.shopPanel");
-  set_panel(menuPanel, false, *this, "UIManager.menuPanel");
+  set_panel(shopPanel, true, *this, "shopPanel");
+  set_panel(menuPanel, false, *this, "menuPanel");
 }
 
 void UIManager::CloseShop() {
-  set_panel(shopPanel, false, *this, "UIManager.shopPanel");
-  set_panel(menuPanel, true, *this, "UIManager.menuPanel");
+  set_panel(shopPanel, false, *this, "shopPanel");
+  set_panel(menuPanel, true, *this, "menuPanel");
 }
 
 // The first press opens.
 void UIManager::HandleSettings() {
-  if (anim::Animator* panel = required(settings, *this, "UIManager.settings"))
+  if (anim::Animator* panel = scene::require(settings, *this, "settings"))
     panel->set_trigger(settingsState ? "Close" : "Open");
   settingsState = !settingsState;
 }

@@ -1,8 +1,8 @@
 #include "roadclean/ui_settings_button.hpp"
 
+#include "platform/scene/content_checks.hpp"
 #include "platform/storage/prefs.hpp"
 #include "roadclean/audio_manager.hpp"
-#include "roadclean/content_checks.hpp"
 
 namespace sitework::roadclean {
 
@@ -18,13 +18,12 @@ void UISettingsButton::bind(core::ClassBuilder<UISettingsButton>& c) {
 void UISettingsButton::ChangeSetting() {
   const bool was_on = settingState;
   settingState = !was_on;
-  if (ui::Image* face = required(img, *this, "UISettingsButton.img"))
-    face->set_color(was_on ? inactive : active);
+  if (ui::Image* face = scene::require(img, *this, "img")) face->set_color(was_on ? inactive : active);
   storage::Prefs::set_int(settingName, was_on ? 0 : 1);
   // Saved at once: the switches are meant to hold across runs, and nothing else in the mode saves
   // before the next win.
   storage::Prefs::save();
-  if (AudioManager* sound = required_instance(AudioManager::instance, *this, "AudioManager"))
+  if (AudioManager* sound = scene::require_instance(AudioManager::instance, *this, "AudioManager"))
     sound->UpdateSettings();
 }
 

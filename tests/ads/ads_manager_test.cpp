@@ -32,9 +32,14 @@ TEST_F(AdsManager, IsTheOneInstanceKeptAcrossLoadsWithTheScreenNeverSleeping) {
   Ads_Manager* first = manager();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(engine_.service<app::Application>().sleep_timeout(), app::kNeverSleep);
+  EXPECT_EQ(screen_ads(), static_cast<ScreenAds*>(first)) << "what the screens reach";
   load(1);
   EXPECT_EQ(manager(), first);
   EXPECT_NE(first->NoAdLoaded.get(), nullptr);  // the notice stays with it
+  load(0);
+  step();
+  EXPECT_EQ(manager(), first) << "the first scene's copy removed itself";
+  EXPECT_EQ(screen_ads(), static_cast<ScreenAds*>(first));
 }
 
 // The second network counts as ready only through its own adapter.

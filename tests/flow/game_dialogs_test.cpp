@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/ad_requests.hpp"
 #include "flow/game_dialogs.hpp"
 #include "flow/global_scripts.hpp"
 #include "game/registration.hpp"
@@ -25,6 +24,7 @@
 #include "platform/storage/file_backend.hpp"
 #include "platform/storage/prefs.hpp"
 #include "support/content_dir.hpp"
+#include "support/fake_screen_ads.hpp"
 
 namespace sitework::game {
 namespace {
@@ -61,9 +61,7 @@ class Dialogs : public ::testing::Test {
     scenes().set_build_list(scene::BuildList({{"MainMenu", "scenes/menu.json", 0},
                                               {"GamePlay", "scenes/gameplay.json", 0},
                                               {"MainSceneRoadClean", "scenes/road.json", 0}}));
-    auto& ads = engine_.service<AdRequests>();
-    ads.manager_exists = [this] { return ad_manager_; };
-    ads.show_max_interstitial = [this] { ++interstitials_; };
+    set_ad_manager(true);
     engine_.service<app::HostEvents>().raised.add(
         [this](const std::string& e) { host_events_.push_back(e); });
     // Buttons are pressed, and missions end levels, inside a frame step.
@@ -115,11 +113,24 @@ class Dialogs : public ::testing::Test {
     return n;
   }
 
+  void set_ad_manager(bool present) {
+    if (present == (ads_ != nullptr)) return;
+    if (present) {
+      ads_ = &FakeScreenAds::install();
+    } else {
+      engine_.destroy_immediate(ads_->game_object());
+      ads_ = nullptr;
+    }
+  }
+  int interstitials() const { return ads_ ? ads_->count("ShowMaxInterstitial") : 0; }
+  void forget_requests() {
+    if (ads_) ads_->requests.clear();
+  }
+
   ContentDir content_;
   core::LogCapture log_;
   core::Engine engine_;
-  bool ad_manager_ = true;
-  int interstitials_ = 0;
+  FakeScreenAds* ads_ = nullptr;
   std::vector<std::string> host_events_;
   std::vector<std::function<void()>> actions_;
 };
@@ -139,7 +150,7 @@ TEST_F(Dialogs, OnlyTheFirstResultOfASceneOpensADialog) {
   EXPECT_EQ(plays("win"), 1);
   EXPECT_EQ(plays("lose"), 0);
   EXPECT_EQ(log_count("[CHECK]"), 1) << "one progress save";
-  EXPECT_EQ(interstitials_, 3) << "every result call asks for an interstitial";
+  EXPECT_EQ(interstitials(), 3) << "every result call asks for an interstitial";
   EXPECT_EQ(Prefs::get_int("InventoryStoredToLoad"), 0) << "a repeated success still zeroes it";
   EXPECT_TRUE(log_.contains("Fail3"));
   EXPECT_FALSE(music->is_playing()) << "a repeated failure still stops the camera's sound";
@@ -209,9 +220,9 @@ TEST_F(Dialogs, MenuFromThePauseDialogWaitsForTheInterstitialMenuFromAResultLeav
   EXPECT_TRUE(shown("Loading"));
   EXPECT_EQ(Time::timeScale(), 1.0f);
   step(49);  // 0.98 s after the press
-  EXPECT_EQ(interstitials_, 0);
+  EXPECT_EQ(interstitials(), 0);
   step(1);
-  EXPECT_EQ(interstitials_, 1);
+  EXPECT_EQ(interstitials(), 1);
   step(74);  // 2.48 s
   EXPECT_EQ(scenes().active_name(), "GamePlay");
   step(1);
@@ -221,7 +232,7 @@ TEST_F(Dialogs, MenuFromThePauseDialogWaitsForTheInterstitialMenuFromAResultLeav
   during_frame([](GameDialogs& d) { d.Dia_Success(); });
   during_frame([](GameDialogs& d) { d.Btn_Main(); });
   EXPECT_EQ(scenes().active_name(), "MainMenu");
-  EXPECT_EQ(interstitials_, 2) << "only the result dialog's own request";
+  EXPECT_EQ(interstitials(), 2) << "only the result dialog's own request";
   EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
@@ -235,7 +246,7 @@ TEST_F(Dialogs, RestartFromThePauseDialogReloadsTheLevelAfterTheInterstitial) {
   EXPECT_EQ(GameDialogs::instance.get(), before);
   step(1);
   EXPECT_NE(GameDialogs::instance.get(), before);
-  EXPECT_EQ(interstitials_, 1);
+  EXPECT_EQ(interstitials(), 1);
 }
 
 // A mission step that comes due while the player is already leaving a paused level must not stop
@@ -244,14 +255,14 @@ TEST_F(Dialogs, AResultAfterLeavingThePausedLevelOpensNothing) {
   for (const auto& result : {std::function<void(GameDialogs&)>([](GameDialogs& d) { d.Dia_Success(); }),
                              std::function<void(GameDialogs&)>([](GameDialogs& d) { d.Dia_Failed(); })}) {
     open_gameplay();
-    interstitials_ = 0;
+    forget_requests();
     during_frame([](GameDialogs& d) { d.Dia_Paused(); });
     during_frame([](GameDialogs& d) { d.Btn_Main(); });
     during_frame(result);
     EXPECT_FALSE(shown("Success"));
     EXPECT_FALSE(shown("Failed"));
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(interstitials_, 1) << "the result call still asks";
+    EXPECT_EQ(interstitials(), 1) << "the result call still asks";
     step(125);
     EXPECT_EQ(scenes().active_name(), "MainMenu");
   }
@@ -337,11 +348,11 @@ TEST_F(Dialogs, InterstitialsAreAskedForOnlyWithAnAdManagerAndANetwork) {
        {Row{false, app::Reachability::ViaLocalAreaNetwork, 0}, Row{true, app::Reachability::NotReachable, 0},
         Row{true, app::Reachability::ViaCarrierData, 1}}) {
     open_gameplay();
-    ad_manager_ = row.manager;
+    set_ad_manager(row.manager);
     app::application().settings().reachability = row.network;
-    interstitials_ = 0;
+    forget_requests();
     during_frame([](GameDialogs& d) { d.Dia_Success(); });
-    EXPECT_EQ(interstitials_, row.requests);
+    EXPECT_EQ(interstitials(), row.requests);
     EXPECT_TRUE(shown("Success"));
   }
 }

@@ -29,11 +29,11 @@ class LevelSelectionScene : public ::testing::Test {
 
   LevelSelectionScene() {
     register_all_classes();
-    for (const char* file :
-         {"scenes/level_selection.json", "scenes/level_selection/level_buttons.json",
-          "scenes/gameplay/mission_panel.json", "assets/flow/level_playlist.json",
-          "assets/flow/button_click.json", "assets/flow/typing.json", "assets/flow/start_button_pulse.json"})
-      copy(file);
+    for (const char* file : {"scenes/level_selection.json", "scenes/level_selection/level_buttons.json",
+                             "scenes/gameplay/mission_panel.json", "assets/flow/level_playlist.json",
+                             "assets/flow/button_click.json", "assets/flow/typing.json",
+                             "assets/flow/start_button_pulse.json", "assets/flow/mode_panel_intro.json"})
+      EXPECT_TRUE(dir_.copy_from_game(file)) << file;
     dir_.write("scenes/main_menu.json", R"({"objects": [{"name": "Menu"}]})");
     dir_.write("scenes/gameplay.json", R"({"objects": [{"include": "scenes/gameplay/mission_panel.json"}]})");
     dir_.write("scenes/road_clean.json", R"({"objects": [{"name": "Road"}]})");
@@ -66,15 +66,6 @@ class LevelSelectionScene : public ::testing::Test {
   core::LogCapture log_;
   ContentDir dir_;
   core::Engine engine_;
-
- private:
-  void copy(const std::string& file) {
-    std::ifstream in(std::filesystem::path(SITEWORK_CONTENT_DIR) / file, std::ios::binary);
-    ASSERT_TRUE(in) << file;
-    std::ostringstream text;
-    text << in.rdbuf();
-    dir_.write(file, text.str());
-  }
 };
 
 }  // namespace sitework::game::testing

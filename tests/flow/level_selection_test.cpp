@@ -8,11 +8,11 @@
 #include "flow/global_scripts.hpp"
 #include "flow/level_selection_scene.hpp"
 #include "flow/playlist_runtime.hpp"
-#include "flow/rewarded_video.hpp"
 #include "platform/app/application.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/time.hpp"
 #include "platform/storage/prefs.hpp"
+#include "support/fake_screen_ads.hpp"
 
 namespace sitework::game {
 namespace {
@@ -238,18 +238,13 @@ TEST_F(LevelList, RewardedVideoUnlocksTheNextSlotOnlyWhenTheRewardComes) {
     Prefs::delete_all();
     Prefs::set_int("PlaylistProgress", 3);
     Level_Selection& list = open_list();
-    int shown = 0;
-    RewardedVideo::current().install(nullptr);
-    if (row.ad_manager) {
-      RewardedVideo::current().install([&](RewardUserDelegate reward) {
-        ++shown;
-        if (row.rewards) reward();
-      });
-    }
+    FakeScreenAds* ads = row.ad_manager ? &FakeScreenAds::install() : nullptr;
+    if (ads) ads->grant_rewards = row.rewards;
     app::application().settings().reachability =
         row.online ? app::Reachability::ViaLocalAreaNetwork : app::Reachability::NotReachable;
     list.ShowRewardedVideoToUnlock();
-    EXPECT_EQ(shown, row.ad_manager && row.online ? 1 : 0);
+    EXPECT_EQ(ads ? ads->count("ShowRewardedVideo") : 0, row.ad_manager && row.online ? 1 : 0);
+    if (ads) engine_.destroy_immediate(ads->game_object());
     EXPECT_EQ(Prefs::get_int("PlaylistProgress"), row.frontier_after);
     step();
     EXPECT_EQ(video_on(), row.frontier_after + 2);

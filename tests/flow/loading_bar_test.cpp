@@ -73,8 +73,7 @@ class LoadingBar : public ::testing::TestWithParam<Case> {
 TEST_P(LoadingBar, SceneComesOnlyOnceTheLoadIsReadyAndTheBarIsFull) {
   const Case& row = GetParam();
   scenes().set_async_load_seconds(row.load_seconds);
-  owner_->start_routine(load_behind_bar(&owner_->game_object(), "Screen.",
-                                        {parts_[0], parts_[1], parts_[2], slider_, text_}, "Next"));
+  owner_->start_routine(load_behind_bar(owner_, {parts_[0], parts_[1], parts_[2], slider_, text_}, "Next"));
   EXPECT_FALSE(parts_[0]->active_self());
   EXPECT_TRUE(parts_[1]->active_self());
   EXPECT_FALSE(parts_[2]->active_self());

@@ -25,7 +25,7 @@ TEST_F(AutopilotRun, PressesThroughTheLevelListToTheRequestedLevelAndStartsIt) {
     if (line.rfind("[AUTOPILOT]", 0) == 0) presses.push_back(line);
   EXPECT_EQ(presses,
             (std::vector<std::string>{
-                "[AUTOPILOT] level list: pressing Canvas/Mode_Panel/Construction_Mode",
+                "[AUTOPILOT] construction mode: pressing Canvas/Mode_Panel/Construction_Mode",
                 "[AUTOPILOT] level button: pressing Canvas/Level_Panel/Scroll_View/Viewport/Content/Level_4",
                 "[AUTOPILOT] mission start: pressing Mission_Canvas/Mission_Panel/Start_Button",
             }));

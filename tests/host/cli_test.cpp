@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/content_dir.hpp"
 #include "support/run_program.hpp"
@@ -132,6 +135,42 @@ TEST_F(Cli, InspectPrintsTheTree) {
   EXPECT_NE(r.output.find("Quiet  (inactive)"), std::string::npos) << r.output;
   Result one = run("--content " + content_.root().string() + " inspect 0");
   EXPECT_NE(one.output.find("[DemoTimer] seconds=1.0 next_scene=\"Two\""), std::string::npos) << one.output;
+}
+
+// The local clock comes from --clock, or from the data directory's clock.json: a claim on the real
+// menu, then another 30 hours later in a second run, each made by the autopilot.
+TEST(CliClock, TwoRunsThirtyHoursApartClaimTwoDays) {
+  ContentDir data;
+  auto run_menu = [&](const std::string& clock) {
+    return run("run --scene MainMenu --autopilot --until scene:LevelSelection --seconds 10 " + clock +
+               " --data-dir " + data.root().string());
+  };
+  auto stored = [&](const char* key) {
+    std::ifstream in(data.root() / "prefs.json");
+    const nlohmann::json prefs = nlohmann::json::parse(in, nullptr, false);
+    return prefs.is_discarded() || !prefs["values"].contains(key) ? -1
+                                                                  : prefs["values"][key]["value"].get<int>();
+  };
+  Result first = run_menu("--clock 2026-03-01T09:00:00+01:00");
+  EXPECT_EQ(first.code, 0) << first.output;
+  EXPECT_EQ(stored("LastReward"), 1);
+  EXPECT_EQ(stored("coins"), 100);
+
+  data.write("clock.json", R"({"start": "2026-03-02T15:00:00+01:00"})");
+  Result second = run_menu("");
+  EXPECT_EQ(second.code, 0) << second.output;
+  EXPECT_NE(second.output.find("[DailyRewards] Day 2 claimed! Reward = 200 Coins)"), std::string::npos)
+      << second.output;
+  EXPECT_EQ(stored("LastReward"), 2);
+  EXPECT_EQ(stored("coins"), 300);
+
+  Result bad_option = run_menu("--clock 2026-03-02");
+  EXPECT_EQ(bad_option.code, 2);
+  EXPECT_NE(bad_option.output.find("--clock takes a date and time"), std::string::npos) << bad_option.output;
+  data.write("clock.json", R"({"start": 5})");
+  Result bad_file = run_menu("");
+  EXPECT_EQ(bad_file.code, 2);
+  EXPECT_NE(bad_file.output.find("clock.json: expected {\"start\""), std::string::npos) << bad_file.output;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/app/application.hpp"
 #include "platform/core/format.hpp"
@@ -10,6 +11,7 @@
 #include "platform/storage/prefs.hpp"
 #include "road_clean_scene.hpp"
 #include "roadclean/level_generator.hpp"
+#include "support/fake_screen_ads.hpp"
 
 namespace sitework::roadclean::testing {
 namespace {
@@ -55,6 +57,21 @@ TEST_F(Run, FirstStartShowsLevelOneAndAnEmptyWalletAndWaits) {
   EXPECT_NEAR(run().roadMaterial->main_texture_offset().y - before, -3.0f, 1e-3f);
   EXPECT_NEAR(car().transform().position().z, 0.0f, 1e-4f);
   EXPECT_EQ(log.count(core::LogLevel::Error), 0) << log.texts().front();
+}
+
+// The portrait mode takes every banner away, then the medium rectangle; offline it asks nothing.
+TEST_F(Run, TheStartHidesTheBannersWhenTheNetworkIsThere) {
+  for (const bool online : {true, false}) {
+    engine.service<app::Application>().settings().reachability =
+        online ? app::Reachability::ViaLocalAreaNetwork : app::Reachability::NotReachable;
+    FakeScreenAds& ads = FakeScreenAds::install();
+    load();
+    step();
+    const std::vector<std::string> asked =
+        online ? std::vector<std::string>{"RemoveAllAds", "HideMediumBanner"} : std::vector<std::string>{};
+    EXPECT_EQ(ads.requests, asked);
+    engine.destroy_immediate(ads.game_object());
+  }
 }
 
 TEST_F(Run, TheAutopilotWinsAndTheReloadBuildsTheNextLongerLevel) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 // A throwaway content folder for one test, removed when the test ends.
@@ -27,6 +28,17 @@ class ContentDir {
     const auto path = root_ / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+  }
+
+  // One of the game's own content files, copied to the same place here; false when the game has
+  // no such file.
+  bool copy_from_game(const std::string& relative) const {
+    std::ifstream in(std::filesystem::path(SITEWORK_CONTENT_DIR) / relative, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    write(relative, text.str());
+    return true;
   }
 
  private:

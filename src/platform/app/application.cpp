@@ -60,6 +60,21 @@ core::DateTime Application::local_now() const {
       settings_.utc_offset_minutes);
 }
 
+void DeviceSettings::set_clock_start(const core::DateTime& start) {
+  utc_offset_minutes = start.kind() == core::DateTimeKind::Local ? start.offset_minutes() : 0;
+  start_utc = start.to_utc();
+}
+
+std::optional<core::DateTime> parse_clock_start(std::string_view text) {
+  // Far enough from both ends of the calendar that a long run, and the days the game adds to the
+  // clock, stay inside it.
+  constexpr int kFirstYear = 1900;
+  constexpr int kLastYear = 9000;
+  std::optional<core::DateTime> start = core::DateTime::parse_iso8601(text);
+  if (!start || start->year() < kFirstYear || start->year() > kLastYear) return std::nullopt;
+  return start;
+}
+
 Application& application() { return core::Engine::current().service<Application>(); }
 
 }  // namespace sitework::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,18 @@ struct DeviceSettings {
   int screen_height = 1080;
   core::DateTime start_utc{2026, 1, 1, 9, 0, 0, 0, core::DateTimeKind::Utc};
   int utc_offset_minutes = 0;
+  // The maker's page in the app store, listing its other games: "<scheme>://dev?id=<developer_id>".
+  std::string developer_id = "sitework.games";
+
+  // The clocks read `start` when the run begins: its moment, and its UTC offset as the device's
+  // (none for a UTC or unspecified time).
+  void set_clock_start(const core::DateTime& start);
 };
+
+// A clock start as the host and tests write it, in ISO 8601: "2026-03-01T09:00:00+01:00" (local
+// time with its offset), "2026-03-01T08:00:00Z" or without an offset (UTC); the seconds may carry up
+// to seven fraction digits; years 1900 to 9000. Empty for anything else.
+std::optional<core::DateTime> parse_clock_start(std::string_view text);
 
 class Application : public core::Service {
  public:

@@ -57,10 +57,20 @@ void KeyValueStore::delete_key(std::string_view key) {
 void KeyValueStore::delete_all() { values_.clear(); }
 
 bool KeyValueStore::save() {
+  if (batch_depth_ > 0) {
+    save_held_ = true;
+    return true;
+  }
   auto error = backend_->write(values_);
   if (!error) return true;
   core::log_error(std::move(*error));
   return false;
+}
+
+bool KeyValueStore::end_batch() {
+  if (batch_depth_ == 0 || --batch_depth_ > 0 || !save_held_) return true;
+  save_held_ = false;
+  return save();
 }
 
 }  // namespace sitework::storage

@@ -37,8 +37,15 @@ class KeyValueStore {
   void delete_key(std::string_view key);
   void delete_all();
 
-  // On failure the error is logged once and every value stays in memory for the next try.
+  // On failure the error is logged once and every value stays in memory for the next try. Inside a
+  // batch the save waits for the batch's end (and reports success).
   bool save();
+
+  // Saves asked for while a batch is open wait for its end, where one save writes everything: writes
+  // that must reach the disk together cannot be split by a save some other part asks for between
+  // them. Batches nest; the outermost end saves, when a save was asked for.
+  void begin_batch() { ++batch_depth_; }
+  bool end_batch();
 
   const StoredValues& values() const { return values_; }
 
@@ -47,6 +54,8 @@ class KeyValueStore {
 
   std::shared_ptr<Backend> backend_;
   StoredValues values_;
+  int batch_depth_ = 0;
+  bool save_held_ = false;
 };
 
 }  // namespace sitework::storage

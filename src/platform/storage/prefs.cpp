@@ -30,4 +30,7 @@ void Prefs::delete_key(std::string_view key) { store().delete_key(key); }
 void Prefs::delete_all() { store().delete_all(); }
 bool Prefs::save() { return store().save(); }
 
+SaveBatch::SaveBatch() : store_(store()) { store_.begin_batch(); }
+SaveBatch::~SaveBatch() { store_.end_batch(); }
+
 }  // namespace sitework::storage

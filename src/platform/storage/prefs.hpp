@@ -36,4 +36,17 @@ struct Prefs {
   static bool save();
 };
 
+// Holds back every save of the current engine's store while it lives, and saves once at its end
+// when any was asked for: for a group of writes that must reach the disk together or not at all.
+class SaveBatch {
+ public:
+  SaveBatch();
+  ~SaveBatch();
+  SaveBatch(const SaveBatch&) = delete;
+  SaveBatch& operator=(const SaveBatch&) = delete;
+
+ private:
+  KeyValueStore& store_;
+};
+
 }  // namespace sitework::storage

@@ -48,6 +48,34 @@ TEST(Clocks, StartAtTheSetMomentAndMoveWithRealFrameTime) {
   EXPECT_EQ(app.local_now().to_iso8601(), "2026-12-31T01:30:00.0000000+01:30");
 }
 
+// The host's clock start: a local time keeps its offset as the device's, UTC and unspecified times
+// run at offset 0; anything else, or a year too near the calendar's ends, is refused.
+TEST(Clocks, StartWhereTheHostSays) {
+  const struct {
+    const char* text;
+    const char* local_now;  // null: refused
+  } rows[] = {
+      {"2026-03-01T09:00:00+01:00", "2026-03-01T09:00:00.0000000+01:00"},
+      {"2026-03-01T09:00:00.5-05:30", "2026-03-01T09:00:00.5000000-05:30"},
+      {"2026-03-01T08:00:00Z", "2026-03-01T08:00:00.0000000+00:00"},
+      {"2026-03-01T08:00:00", "2026-03-01T08:00:00.0000000+00:00"},
+      {"2026-02-30T08:00:00Z", nullptr},
+      {"tomorrow", nullptr},
+      {"9999-12-31T23:00:00Z", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::optional<core::DateTime> start = parse_clock_start(row.text);
+    ASSERT_EQ(start.has_value(), row.local_now != nullptr);
+    if (!start) continue;
+    core::Engine engine;
+    Application& app = engine.service<Application>();
+    app.settings().set_clock_start(*start);
+    EXPECT_EQ(app.local_now().to_iso8601(), row.local_now);
+  }
+}
+
 class FocusProbe : public core::Component {
  public:
   std::vector<std::string> seen;

@@ -159,5 +159,28 @@ TEST(KeyValueStore, FailedSaveKeepsEveryValueForTheNextTry) {
   EXPECT_EQ(backend->saved(), (StoredValues{{"coins", 9}, {"stars", "4"}}));
 }
 
+// Saves asked for inside a batch (by any part of the game) wait for its end, where one write takes
+// everything; a batch in which nobody asked for a save writes nothing.
+TEST(KeyValueStore, ABatchHoldsItsSavesForOneWriteAtItsEnd) {
+  const auto backend = std::make_shared<MemoryBackend>();
+  KeyValueStore store(backend);
+  store.begin_batch();
+  store.set_int("LastReward", 1);
+  store.begin_batch();
+  store.set_int("coins", 100);
+  EXPECT_TRUE(store.save());
+  EXPECT_TRUE(store.end_batch());
+  EXPECT_TRUE(store.save());
+  EXPECT_EQ(backend->write_count(), 0);
+  EXPECT_TRUE(store.end_batch());
+  EXPECT_EQ(backend->write_count(), 1);
+  EXPECT_EQ(backend->saved(), (StoredValues{{"LastReward", 1}, {"coins", 100}}));
+
+  store.begin_batch();
+  store.set_int("coins", 200);
+  EXPECT_TRUE(store.end_batch());
+  EXPECT_EQ(backend->write_count(), 1);
+}
+
 }  // namespace
 }  // namespace sitework::storage
