@@ -19,7 +19,7 @@ TEST(DrivenRun, AnInputScriptTapsThroughTheMenusToALevel) {
   ContentDir files;
   files.write("taps.json", R"({"input": [
     {"at": 0.5, "tap": ["Canvas/Consent_Panel/Accept_Button"]},
-    {"at": 6, "tap": ["Menu_Canvas/Play_Button"]},
+    {"at": 6, "tap": ["Canvas/Main_Menu/Play_Button"]},
     {"at": 7, "tap": ["Canvas/Level_Panel/Scroll_View/Viewport/Content/Level_1"]},
     {"at": 7.5, "tap": ["Canvas/Mode_Panel/Construction_Mode"]},
     {"at": 8, "tap": ["Canvas/Level_Panel/Scroll_View/Viewport/Content/Level_1"]}]})");

@@ -316,7 +316,7 @@ TEST_F(OnFoot, StayingInTheDangerZoneThroughTheBlastFailsOnceAndSuccessNeverOpen
   run_to(17);
   EXPECT_EQ(log_.count("Fail30"), 1);
   EXPECT_FALSE(success_panel());
-  EXPECT_EQ(interstitials_, 2) << "the failure, and the success due at 15 s";
+  EXPECT_EQ(interstitials(), 2) << "the failure, and the success due at 15 s";
 }
 
 TEST_F(OnFoot, EnteringTheDangerZoneBetweenTheBlastAndTheSuccessFails) {

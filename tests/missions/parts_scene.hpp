@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "flow/ad_requests.hpp"
 #include "missions/mission_scene.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/anim/animator_controller.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/render/runtime_assets.hpp"
+#include "support/fake_screen_ads.hpp"
 
 namespace sitework::game::testing {
 
@@ -19,11 +19,7 @@ namespace sitework::game::testing {
 // result dialogs ask for.
 class PartsScene : public MissionScene {
  protected:
-  PartsScene() {
-    auto& ads = engine_.service<AdRequests>();
-    ads.manager_exists = [] { return true; };
-    ads.show_max_interstitial = [this] { ++interstitials_; };
-  }
+  PartsScene() : ads_(FakeScreenAds::install()) {}
 
   // An object whose state machine has these states (1 s each, not looping) after "Idle".
   core::GameObject& animated(std::string name, const std::vector<std::string>& states, bool enabled = true,
@@ -56,7 +52,9 @@ class PartsScene : public MissionScene {
   void mark() { entered_at_ = now(); }
   static input::InputService& input() { return input::InputService::current(); }
 
-  int interstitials_ = 0;
+  int interstitials() const { return ads_.count("ShowMaxInterstitial"); }
+
+  FakeScreenAds& ads_;
 };
 
 }  // namespace sitework::game::testing
