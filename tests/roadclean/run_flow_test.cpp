@@ -170,7 +170,8 @@ TEST_F(Run, TheFirstWinIsFinal) {
   EXPECT_EQ(loads, 2);
 }
 
-// What the store holds is read as the mode reads it; only what would break the run is held back.
+// What the store holds is read as the mode reads it; only what would break the run is held back,
+// and a wallet below zero, which could never buy a car, starts empty.
 TEST_F(Run, StoredValuesThatWouldBreakTheRunAreClamped) {
   struct Row {
     const char* what;
@@ -189,7 +190,7 @@ TEST_F(Run, StoredValuesThatWouldBreakTheRunAreClamped) {
          Prefs::set_int("Coins", -3);
          Prefs::set_int("LastLevel", -7);
        },
-       -3, 1, 9, 2, -2},
+       0, 1, 9, 2, 1},
       {"zero level", [] { Prefs::set_int("LastLevel", 0); }, 0, 1, 9, 2, 1},
       {"huge",
        [] {
@@ -221,6 +222,8 @@ TEST_F(Run, StoredValuesThatWouldBreakTheRunAreClamped) {
     EXPECT_EQ(stored("LastLevel"), row.stored_level_after_win);
     EXPECT_EQ(stored("Coins"), row.stored_coins_after_a_coin_and_a_win);
   }
+  EXPECT_TRUE(log.contains("GameManager: the stored \"Coins\" (-3) is below 0; the wallet starts at 0"));
+  EXPECT_EQ(log.count(core::LogLevel::Warning), 1);
 }
 
 }  // namespace
