@@ -170,6 +170,9 @@ core::Routine AICar::SetFree() {
   if (path->pathPoints.empty())
     co_await core::wait_until([path] { return !path || !path->pathPoints.empty(); });
   if (!path) co_return;
+  // A stuck car rests as a kinematic body, so that the physics does not carry every car of a long
+  // road in each step; it drives as a moving one.
+  if (physics::Rigidbody* body = rb.get()) body->set_is_kinematic(false);
   isStuck = false;
   myTargetID = path->GetClosestPoint();
   target = path->pathPoints[static_cast<std::size_t>(myTargetID)];
