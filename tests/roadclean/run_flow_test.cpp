@@ -88,7 +88,8 @@ TEST_F(Run, TheAutopilotWinsAndTheReloadBuildsTheNextLongerLevel) {
   ASSERT_TRUE(run_until([&] { return won(); }, 30));
   input().set_source(nullptr);  // the player watches the next level come up
   EXPECT_FALSE(run().playerLost);
-  EXPECT_EQ(stored("Coins"), 1);
+  const int coins = freed_cars() + 1;
+  EXPECT_EQ(stored("Coins"), coins);
   EXPECT_EQ(stored("LastLevel"), 2);
   EXPECT_TRUE(shown(hud().winPanel));
   EXPECT_EQ(
@@ -109,7 +110,7 @@ TEST_F(Run, TheAutopilotWinsAndTheReloadBuildsTheNextLongerLevel) {
   ASSERT_TRUE(run_until([&] { return loads == 2; }, 2.1));
   step();
   EXPECT_EQ(run().currentLevel, 2);
-  EXPECT_EQ(run().coins, 1);
+  EXPECT_EQ(run().coins, coins);
   EXPECT_EQ(generator().length, 10);
   EXPECT_EQ(text_of(hud().levelText), "LEVEL 2");
   EXPECT_EQ(&sound(), player_of_sound) << "the first sound player stays";
