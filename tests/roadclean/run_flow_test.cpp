@@ -150,6 +150,41 @@ TEST_F(Run, CrashingShowsTheLostPanelAndTheSecondChanceDrivesOnToAWin) {
   EXPECT_EQ(stored("LastLevel"), 2);
 }
 
+// The pilot drives along the kerb into the piles on its way and around everything else. With a
+// car on both sides of every place it frees one of each pair: the other side is out of reach.
+TEST_F(Run, TheAutopilotFreesTheCarsOnItsWayWithoutHittingAny) {
+  struct Row {
+    int level;
+    int car_probability;
+  };
+  const Row rows[] = {{3, 99}, {14, 99}, {30, 25}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.level);
+    Prefs::delete_all();
+    Prefs::set_int("LastLevel", row.level);
+    load();
+    generator().carProbability = row.car_probability;
+    play_with_pilot();
+    bool lost = false;
+    ASSERT_TRUE(run_until(
+        [&] {
+          lost = lost || run().playerLost;
+          return won();
+        },
+        60));
+    input().set_source(nullptr);
+    EXPECT_FALSE(lost);
+    const int cars =
+        static_cast<int>(core::GameObject::find("Level")->get_components_in_children<AICar>().size());
+    if (row.car_probability == 99) {
+      EXPECT_EQ(freed_cars() * 2, cars);
+    } else {
+      EXPECT_GT(freed_cars(), 0);
+    }
+    EXPECT_EQ(run().coins, freed_cars());
+  }
+}
+
 // After a win nothing more is stored or scheduled: a second finish and a crash change nothing.
 TEST_F(Run, TheFirstWinIsFinal) {
   load();
