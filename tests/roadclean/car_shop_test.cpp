@@ -175,6 +175,16 @@ TEST_F(Shop, AStoredChoiceOfNoCarFallsBackToTheStarterCar) {
                    "the starter car \"Snow Plough\" is chosen instead"));
 }
 
+// Two cars of one name would share one stored state.
+TEST_F(Shop, TwoCarsOfOneNameAreReported) {
+  load();
+  shop().sets.push_back(shop().sets[1]);
+  step();
+  EXPECT_EQ(log.count(core::LogLevel::Error), 1);
+  EXPECT_TRUE(
+      log.contains_substring("SetupButtonManager.sets[4]: names the car \"Road Grader\" of sets[1] again"));
+}
+
 TEST_F(Shop, ACarTheShopCouldNotShowOrDriveIsAContentError) {
   ContentDir dir;
   dir.write("prefabs/bare.json", R"({"object": {"name": "Bare"}})");

@@ -24,7 +24,8 @@ using core::Vec3;
 // A level with no car places of its own; the test puts one on the left side, as the level does.
 class Traffic : public RoadCleanScene {
  protected:
-  void SetUp() override {
+  void SetUp() override { fresh_level(); }
+  void fresh_level() {
     load();
     generator().carProbability = -1;
     step();
@@ -157,9 +158,7 @@ TEST_F(Traffic, APassedCarIsSadUnlessItWasFreed) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    load();
-    generator().carProbability = -1;
-    step();
+    fresh_level();
     car_place_at(16);
     drive_along(row.line);
     ASSERT_TRUE(run_until([&] { return car().transform().position().z > 24; }, 3));
@@ -172,9 +171,7 @@ TEST_F(Traffic, APassedCarIsSadUnlessItWasFreed) {
 TEST_F(Traffic, HittingAStuckOrFreedCarLosesTheRunAndStopsTheCarForGood) {
   for (const bool freed : {false, true}) {
     SCOPED_TRACE(freed ? "freed" : "stuck");
-    load();
-    generator().carProbability = -1;
-    step();
+    fresh_level();
     const Place place = car_place_at(40);
     AICar& traffic = *place.car;
     if (freed) {
@@ -203,9 +200,7 @@ TEST_F(Traffic, HittingAStuckOrFreedCarLosesTheRunAndStopsTheCarForGood) {
 TEST_F(Traffic, TrafficCarsCrashIntoEachOtherOnlyOnceTheRunIsLost) {
   for (const bool lost : {false, true}) {
     SCOPED_TRACE(lost ? "after a loss" : "before a loss");
-    load();
-    generator().carProbability = -1;
-    step();
+    fresh_level();
     path().pathPoints = {{0, 0.75f, 20}};
     const Place a = car_place_at(40);
     const Place b = car_place_at(48);
