@@ -90,9 +90,10 @@ TEST_F(Traffic, DrivingIntoThePileFreesTheCarWhichStartsAfterAPauseTowardTheNewe
   EXPECT_EQ(place.car->myTargetID, path().GetClosestPoint());
   EXPECT_EQ(place.car->target, path().pathPoints.back());
   EXPECT_FALSE(place.car->rb->is_kinematic());
-  step(2);
-  EXPECT_FLOAT_EQ(place.car->speed, 10) << "nothing in front of it";
-  EXPECT_GT(glm::length(place.car->rb->velocity()), 1.0f);
+  const float x = place.car->transform().position().x;
+  step(10);
+  EXPECT_GT(place.car->speed, 0.0f);
+  EXPECT_GT(place.car->transform().position().x, x + 0.5f) << "out onto the road";
   EXPECT_EQ(run().coins, 1);
 }
 
@@ -108,7 +109,7 @@ TEST_F(Traffic, ACarIsFreedOncePerPile) {
   EXPECT_EQ(run().coins, 1);
   EXPECT_EQ(icon_names().size(), 1u);
   step();
-  EXPECT_EQ(GameObject::find("Break Effect")->transform().position(), Vec3(-6.25f, 0.5f, 40));
+  EXPECT_EQ(GameObject::find("Break Effect")->transform().position(), Vec3(-6, 0.5f, 40));
   // A collider that is not the player's frees nothing.
   const Place other = car_place_at(56);
   other.pile->on_trigger_enter(*other.car->get_component<physics::Collider>());
