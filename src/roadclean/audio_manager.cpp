@@ -5,6 +5,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
 #include "roadclean/random_pick.hpp"
+#include "roadclean/scene_instance.hpp"
 
 namespace sitework::roadclean {
 
@@ -39,14 +40,9 @@ void AudioManager::bind(core::ClassBuilder<AudioManager>& c) {
       .method("UpdateSettings", &AudioManager::UpdateSettings);
 }
 
+// Every reload of the mode's scene brings another sound object; the first player stays.
 void AudioManager::on_create() {
-  if (!instance) {
-    instance = this;
-    scene::dont_destroy_on_load(game_object());
-  } else if (instance.get() != this) {
-    // Every reload of the mode's scene brings another sound object; the first player stays.
-    core::destroy(*this);
-  }
+  if (claim_instance(instance, *this)) scene::dont_destroy_on_load(game_object());
 }
 
 // Only the first player gets here (a copy is already on its way out); later volume changes come

@@ -6,12 +6,15 @@
 #include "game/screen_ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/format.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/time.hpp"
 #include "platform/scene/content_checks.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
 #include "roadclean/audio_manager.hpp"
 #include "roadclean/car_controller.hpp"
+#include "roadclean/scene_instance.hpp"
 #include "roadclean/ui_manager.hpp"
 
 namespace sitework::roadclean {
@@ -51,16 +54,18 @@ void GameManager::bind(core::ClassBuilder<GameManager>& c) {
 }
 
 void GameManager::on_create() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    core::destroy(*this);
-    return;
+  if (!claim_instance(instance, *this)) return;
+  coins = Prefs::get_int(CoinsKey, 0);
+  // A wallet below zero (an old or hand-edited store) could never buy a car again and would show
+  // a debt the game never makes; it starts empty instead.
+  if (coins < 0) {
+    core::log_warning(core::format("GameManager: the stored \"{0}\" ({1}) is below 0; the wallet starts at 0",
+                                   CoinsKey, coins));
+    coins = 0;
   }
-  coins = Prefs::get_int("Coins", 0);
   // A stored level below 1 (an old or hand-edited store) would build a road without side pieces
   // or traps and show "LEVEL 0"; the run starts at level 1 instead.
-  currentLevel = std::max(Prefs::get_int("LastLevel", 1), 1);
+  currentLevel = std::max(Prefs::get_int(LastLevelKey, 1), 1);
   // The mode runs on scaled time (its delayed calls and physics steps) but was entered from
   // dialogs that stop time; without this it stood frozen when entered from a paused level.
   core::Time::setTimeScale(1.0f);
@@ -116,8 +121,8 @@ void GameManager::Slider_False() { set_panel(Swipe_Slider, false, *this, "Swipe_
 void GameManager::PlayerWon() {
   if (playerWon) return;
   playerWon = true;
-  Prefs::set_int("Coins", coins);
-  Prefs::set_int("LastLevel", plus_one(currentLevel));
+  Prefs::set_int(CoinsKey, coins);
+  Prefs::set_int(LastLevelKey, plus_one(currentLevel));
   // Saved here, the only moment the mode's progress changes: a run that ends before the next save
   // by anyone would otherwise lose the level just won.
   Prefs::save();

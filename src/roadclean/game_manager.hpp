@@ -16,6 +16,11 @@ class GameManager : public core::Component {
  public:
   static inline core::Ref<GameManager> instance;
 
+  // The mode's wallet (not the construction game's "coins") and the next level to play; the car
+  // shop stores the wallet too, when a car is bought.
+  static constexpr const char* CoinsKey = "Coins";
+  static constexpr const char* LastLevelKey = "LastLevel";
+
   int currentLevel = 1;
   int coins = 0;
   core::Ref<CarController> player;

@@ -3,6 +3,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/format.hpp"
 #include "platform/scene/content_checks.hpp"
+#include "roadclean/scene_instance.hpp"
 
 namespace sitework::roadclean {
 
@@ -27,13 +28,7 @@ void UIManager::bind(core::ClassBuilder<UIManager>& c) {
       .method("HandleSettings", &UIManager::HandleSettings);
 }
 
-void UIManager::on_create() {
-  if (!instance) {
-    instance = this;
-  } else if (instance.get() != this) {
-    core::destroy(*this);
-  }
-}
+void UIManager::on_create() { claim_instance(instance, *this); }
 
 void UIManager::UpdateCoins(int amount, bool animation) {
   if (ui::Text* text = scene::require(coinText, *this, "coinText"))

@@ -22,6 +22,7 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/screen_view.hpp"
+#include "roadclean/ai_car.hpp"
 #include "roadclean/audio_manager.hpp"
 #include "roadclean/car_controller.hpp"
 #include "roadclean/game_manager.hpp"
@@ -89,6 +90,13 @@ class RoadCleanScene : public ::testing::Test {
     return *core::GameObject::find(path)->get_component<ui::Button>();
   }
   bool shown(const core::Ref<core::GameObject>& panel) { return panel && panel->active_in_hierarchy(); }
+  // The traffic cars of the level freed so far.
+  int freed_cars() {
+    int freed = 0;
+    for (const AICar* traffic : core::GameObject::find("Level")->get_components_in_children<AICar>())
+      freed += traffic->almostFree ? 1 : 0;
+    return freed;
+  }
 
   core::LogCapture log;
   core::Engine engine{core::EngineSettings{kFrameUs, 7}};

@@ -88,7 +88,8 @@ TEST_F(Run, TheAutopilotWinsAndTheReloadBuildsTheNextLongerLevel) {
   ASSERT_TRUE(run_until([&] { return won(); }, 30));
   input().set_source(nullptr);  // the player watches the next level come up
   EXPECT_FALSE(run().playerLost);
-  EXPECT_EQ(stored("Coins"), 1);
+  const int coins = freed_cars() + 1;
+  EXPECT_EQ(stored("Coins"), coins);
   EXPECT_EQ(stored("LastLevel"), 2);
   EXPECT_TRUE(shown(hud().winPanel));
   EXPECT_EQ(
@@ -109,7 +110,7 @@ TEST_F(Run, TheAutopilotWinsAndTheReloadBuildsTheNextLongerLevel) {
   ASSERT_TRUE(run_until([&] { return loads == 2; }, 2.1));
   step();
   EXPECT_EQ(run().currentLevel, 2);
-  EXPECT_EQ(run().coins, 1);
+  EXPECT_EQ(run().coins, coins);
   EXPECT_EQ(generator().length, 10);
   EXPECT_EQ(text_of(hud().levelText), "LEVEL 2");
   EXPECT_EQ(&sound(), player_of_sound) << "the first sound player stays";
@@ -149,6 +150,41 @@ TEST_F(Run, CrashingShowsTheLostPanelAndTheSecondChanceDrivesOnToAWin) {
   EXPECT_EQ(stored("LastLevel"), 2);
 }
 
+// The pilot drives along the kerb into the piles on its way and around everything else. With a
+// car on both sides of every place it frees one of each pair: the other side is out of reach.
+TEST_F(Run, TheAutopilotFreesTheCarsOnItsWayWithoutHittingAny) {
+  struct Row {
+    int level;
+    int car_probability;
+  };
+  const Row rows[] = {{3, 99}, {14, 99}, {30, 25}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.level);
+    Prefs::delete_all();
+    Prefs::set_int("LastLevel", row.level);
+    load();
+    generator().carProbability = row.car_probability;
+    play_with_pilot();
+    bool lost = false;
+    ASSERT_TRUE(run_until(
+        [&] {
+          lost = lost || run().playerLost;
+          return won();
+        },
+        60));
+    input().set_source(nullptr);
+    EXPECT_FALSE(lost);
+    const int cars =
+        static_cast<int>(core::GameObject::find("Level")->get_components_in_children<AICar>().size());
+    if (row.car_probability == 99) {
+      EXPECT_EQ(freed_cars() * 2, cars);
+    } else {
+      EXPECT_GT(freed_cars(), 0);
+    }
+    EXPECT_EQ(run().coins, freed_cars());
+  }
+}
+
 // After a win nothing more is stored or scheduled: a second finish and a crash change nothing.
 TEST_F(Run, TheFirstWinIsFinal) {
   load();
@@ -170,7 +206,8 @@ TEST_F(Run, TheFirstWinIsFinal) {
   EXPECT_EQ(loads, 2);
 }
 
-// What the store holds is read as the mode reads it; only what would break the run is held back.
+// What the store holds is read as the mode reads it; only what would break the run is held back,
+// and a wallet below zero, which could never buy a car, starts empty.
 TEST_F(Run, StoredValuesThatWouldBreakTheRunAreClamped) {
   struct Row {
     const char* what;
@@ -189,7 +226,7 @@ TEST_F(Run, StoredValuesThatWouldBreakTheRunAreClamped) {
          Prefs::set_int("Coins", -3);
          Prefs::set_int("LastLevel", -7);
        },
-       -3, 1, 9, 2, -2},
+       0, 1, 9, 2, 1},
       {"zero level", [] { Prefs::set_int("LastLevel", 0); }, 0, 1, 9, 2, 1},
       {"huge",
        [] {
@@ -221,6 +258,8 @@ TEST_F(Run, StoredValuesThatWouldBreakTheRunAreClamped) {
     EXPECT_EQ(stored("LastLevel"), row.stored_level_after_win);
     EXPECT_EQ(stored("Coins"), row.stored_coins_after_a_coin_and_a_win);
   }
+  EXPECT_TRUE(log.contains("GameManager: the stored \"Coins\" (-3) is below 0; the wallet starts at 0"));
+  EXPECT_EQ(log.count(core::LogLevel::Warning), 1);
 }
 
 }  // namespace

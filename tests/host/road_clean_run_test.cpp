@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+
+#include "support/content_dir.hpp"
+#include "support/run_program.hpp"
+
+namespace {
+
+// The autopilot plays the road-clean mode from a fresh store for a few minutes of game time, as
+// `sitework run --scene MainSceneRoadClean --autopilot` does: run after run won, each road longer,
+// the wallet growing from the freed cars until it buys the next car of the shop.
+TEST(RoadCleanRun, TheAutopilotWinsRunAfterRunAndBuysTheNextCar) {
+  ContentDir data;
+  const ProgramResult result = run_sitework(
+      "--content " + std::string(SITEWORK_CONTENT_DIR) +
+      " run --scene MainSceneRoadClean --autopilot --seconds 150 --data-dir " + data.root().string());
+  ASSERT_EQ(result.code, 0) << result.output;
+  EXPECT_EQ(result.output.find("Second Chance"), std::string::npos) << "no run was lost";
+  EXPECT_NE(result.output.find("pressing Canvas/Shop Panel/Cars/Road Grader/Locked"), std::string::npos);
+
+  std::ifstream file(data.root() / "prefs.json");
+  const nlohmann::json values = nlohmann::json::parse(file)["values"];
+  EXPECT_GE(values["LastLevel"]["value"].get<int>(), 9) << "eight runs won";
+  EXPECT_EQ(values["Road GraderState"]["value"].get<int>(), 1);
+  EXPECT_EQ(values["Choosen Car"]["value"].get<std::string>(), "Road Grader");
+  EXPECT_GT(values["Coins"]["value"].get<int>(), 0);
+}
+
+}  // namespace
