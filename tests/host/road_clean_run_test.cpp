@@ -18,7 +18,8 @@ TEST(RoadCleanRun, TheAutopilotWinsRunAfterRunAndBuysTheNextCar) {
   const ProgramResult result = run_sitework(
       "--content " + std::string(SITEWORK_CONTENT_DIR) +
       " run --scene MainSceneRoadClean --autopilot --seconds 150 --data-dir " + data.root().string());
-  ASSERT_EQ(result.code, 0) << result.output;
+  // The autopilot plays on until the run's own limit stops it.
+  ASSERT_EQ(result.code, 3) << result.output;
   EXPECT_EQ(result.output.find("Second Chance"), std::string::npos) << "no run was lost";
   EXPECT_NE(result.output.find("pressing Canvas/Shop Panel/Cars/Road Grader/Locked"), std::string::npos);
 
