@@ -297,6 +297,58 @@ INSTANTIATE_TEST_SUITE_P(
                                   &Ads_Manager::LoadAdmobRewardedVideo}),
     [](const auto& row_info) { return std::string(row_info.param.name); });
 
+// Each menu interstitial asks only while its show switch is on (the generic one always), on the
+// SDK its network switch names.
+TEST_F(FullScreenAds, MenuInterstitialsFollowTheirSwitches) {
+  start(R"({"AdInter": true, "AdmobIntertital": true, "IsShowSecondIntertital": true,
+            "AdmobIntertitalSecond": true, "IsShowThirdIntertital": true})");
+  const struct {
+    const char* name;
+    void (Ads_Manager::*ask)();
+    const char* line;  // the first line of the show asked for, or none
+  } rows[] = {
+      {"generic", &Ads_Manager::ShowGenericInterstitial, "Inters AppLovin Show Call"},
+      {"second on the network", &Ads_Manager::SecondMenuAd, "GG >> Admob:iad:ShowCall"},
+      {"third", &Ads_Manager::ThirdMenuAd, "Inters AppLovin Show Call"},
+      {"first, switched off", &Ads_Manager::FirstMenuAd, nullptr},
+      {"fourth, switched off", &Ads_Manager::FourthMenuAd, nullptr},
+      {"first splash, switched off", &Ads_Manager::FirstSplashAd, nullptr},
+      {"second splash, switched off", &Ads_Manager::SecondSplashAd, nullptr},
+      {"timer, switched off", &Ads_Manager::ShowTimerInterstitial, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    mark();
+    (manager()->*row.ask)();
+    const Lines lines = since_mark();
+    if (row.line) {
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.front(), row.line);
+    } else {
+      EXPECT_EQ(lines, Lines{});
+    }
+    step(4);  // whatever was shown has closed and loaded again
+  }
+}
+
+// The interval test passes at once while the stored switch is 1; otherwise only more than 15 s of
+// clock time after it last passed.
+TEST_F(FullScreenAds, TheInterstitialIntervalIsFifteenSecondsOfClockTime) {
+  start("{}");
+  const struct {
+    double after_seconds;
+    bool passes;
+  } timeline[] = {{0, true}, {10, false}, {5.5, true}, {15, false}};
+  for (const auto& moment : timeline) {
+    run_seconds(moment.after_seconds);
+    EXPECT_EQ(manager()->isDealayCompleteForInterAds(), moment.passes) << moment.after_seconds;
+  }
+  EXPECT_EQ(log_.count("In Interval"), 4);
+  storage::Prefs::set_int(Ads_Manager::InterIntervalKey, 1);
+  EXPECT_TRUE(manager()->isDealayCompleteForInterAds());
+  EXPECT_EQ(log_.count("In Interval"), 4);
+}
+
 // The first scene entered again starts no second set of SDK handlers: one reward, one payment.
 TEST_F(FullScreenAds, TheFirstSceneEnteredAgainSubscribesNothingTwice) {
   start("{}");
