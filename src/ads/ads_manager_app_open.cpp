@@ -13,7 +13,6 @@ namespace sitework::game {
 using AM = Ads_Manager;
 using ads_sdks::mediation;
 using ads_sdks::reachable;
-using ads_sdks::subscribe_once;
 
 namespace {
 // More than this since the focus rule last passed lets the next focus return show an app-open ad.
@@ -25,11 +24,11 @@ const core::TimeSpan kFocusInterval = core::TimeSpan::from_seconds(10);
 // There is no handler for a failed load: such a load is tried again only by the next show.
 void AM::subscribe_app_open_events() {
   core::log_info("Initial AppOpen AppLovin");
-  sdk::MediationAdEvents& events = mediation().app_open_events;
-  subscribe_once(events.hidden, this, &AM::OnAppOpenDismissedEvent);
-  subscribe_once(events.clicked, this, &AM::OnAppOpenClickedEvent);
-  subscribe_once(events.revenue_paid, this, &AM::OnAdRevenuePaidEvent);
-  subscribe_once(events.loaded, this, &AM::OnAppOpenLoadedEvent);
+  ads_sdks::subscribe(*this, mediation().app_open_events,
+                      {.loaded = &AM::OnAppOpenLoadedEvent,
+                       .hidden = &AM::OnAppOpenDismissedEvent,
+                       .clicked = &AM::OnAppOpenClickedEvent,
+                       .revenue_paid = &AM::OnAdRevenuePaidEvent});
 }
 
 void AM::InitializeAppOppen() {

@@ -16,7 +16,6 @@ namespace sitework::game {
 using AM = Ads_Manager;
 using ads_sdks::mediation;
 using ads_sdks::reachable;
-using ads_sdks::subscribe_once;
 
 namespace {
 // More than this since the interval last passed lets the next interstitial through.
@@ -34,13 +33,13 @@ struct AM::MenuInterstitial {
 
 void AM::subscribe_interstitial_events() {
   core::log_info("Initial Inters AppLovin");
-  sdk::MediationAdEvents& events = mediation().interstitial_events;
-  subscribe_once(events.loaded, this, &AM::OnInterstitialLoadedEvent);
-  subscribe_once(events.load_failed, this, &AM::OnInterstitialFailedEvent);
-  subscribe_once(events.display_failed, this, &AM::InterstitialFailedToDisplayEvent);
-  subscribe_once(events.hidden, this, &AM::OnInterstitialDismissedEvent);
-  subscribe_once(events.revenue_paid, this, &AM::OnAdRevenuePaidEvent);
-  subscribe_once(events.clicked, this, &AM::OnInterstitialAdClickedEvent);
+  ads_sdks::subscribe(*this, mediation().interstitial_events,
+                      {.loaded = &AM::OnInterstitialLoadedEvent,
+                       .load_failed = &AM::OnInterstitialFailedEvent,
+                       .display_failed = &AM::InterstitialFailedToDisplayEvent,
+                       .hidden = &AM::OnInterstitialDismissedEvent,
+                       .clicked = &AM::OnInterstitialAdClickedEvent,
+                       .revenue_paid = &AM::OnAdRevenuePaidEvent});
 }
 
 void AM::InitializeInterstitialAds() {

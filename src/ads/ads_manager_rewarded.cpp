@@ -31,13 +31,14 @@ void AM::drop_reward() { NotifyReward = nullptr; }
 void AM::subscribe_rewarded_events() {
   core::log_info("Initial Reward AppLovin");
   sdk::MediationRewardedEvents& events = mediation().rewarded_events;
-  subscribe_once(events.loaded, this, &AM::OnRewardedAdLoadedEvent);
-  subscribe_once(events.load_failed, this, &AM::OnRewardedAdFailedEvent);
-  subscribe_once(events.display_failed, this, &AM::OnRewardedAdFailedToDisplayEvent);
-  subscribe_once(events.clicked, this, &AM::OnRewardedAdClickedEvent);
-  subscribe_once(events.hidden, this, &AM::OnRewardedAdDismissedEvent);
+  ads_sdks::subscribe(*this, events,
+                      {.loaded = &AM::OnRewardedAdLoadedEvent,
+                       .load_failed = &AM::OnRewardedAdFailedEvent,
+                       .display_failed = &AM::OnRewardedAdFailedToDisplayEvent,
+                       .hidden = &AM::OnRewardedAdDismissedEvent,
+                       .clicked = &AM::OnRewardedAdClickedEvent,
+                       .revenue_paid = &AM::OnAdRevenuePaidEvent});
   subscribe_once(events.reward_received, this, &AM::OnRewardedAdReceivedRewardEvent);
-  subscribe_once(events.revenue_paid, this, &AM::OnAdRevenuePaidEvent);
 }
 
 void AM::InitializeRewardedAds() {
