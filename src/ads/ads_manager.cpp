@@ -1,5 +1,6 @@
 #include "ads/ads_manager.hpp"
 
+#include "ads/ads_manager_sdks.hpp"
 #include "ads/remote_configuration_setting.hpp"
 #include "ads/user_consent.hpp"
 #include "platform/app/application.hpp"
@@ -20,7 +21,7 @@ using AM = Ads_Manager;
 // Devices with no more memory than this get no ads of the second network.
 constexpr int kAdsMemoryMb = 1024;
 
-sdk::MediationSdk& mediation() { return core::Engine::current().service<sdk::MediationSdk>(); }
+using ads_sdks::mediation;
 
 }  // namespace
 
@@ -105,8 +106,59 @@ void AM::bind(core::ClassBuilder<AM>& c) {
       .method("InitializeMaxlovin", &AM::InitializeMaxlovin)
       .method("EnableNoAdLoaded", &AM::EnableNoAdLoaded)
       .method("DisanleNoAd", &AM::DisanleNoAd)
+      .method("InitializeInterstitialAds", &AM::InitializeInterstitialAds)
       .method("LoadMaxInterstitial", &AM::LoadMaxInterstitial)
-      .method("LoadRewardedVideo", &AM::LoadRewardedVideo);
+      .method("ShowMaxInterstitial", &AM::ShowMaxInterstitial)
+      .method("ShowAdmobInterstitial", &AM::ShowAdmobInterstitial)
+      .method("LoadAdmobInterstitial", &AM::LoadAdmobInterstitial)
+      .method("DestroyInterstitialAd", &AM::DestroyInterstitialAd)
+      .method("FirstMenuAd", &AM::FirstMenuAd)
+      .method("SecondMenuAd", &AM::SecondMenuAd)
+      .method("ThirdMenuAd", &AM::ThirdMenuAd)
+      .method("FourthMenuAd", &AM::FourthMenuAd)
+      .method("FirstSplashAd", &AM::FirstSplashAd)
+      .method("SecondSplashAd", &AM::SecondSplashAd)
+      .method("ShowTimerInterstitial", &AM::ShowTimerInterstitial)
+      .method("ShowGenericInterstitial", &AM::ShowGenericInterstitial)
+      .method("setTime1ForInterAds", &AM::setTime1ForInterAds)
+      .method("InitializeRewardedAds", &AM::InitializeRewardedAds)
+      .method("LoadRewardedVideo", &AM::LoadRewardedVideo)
+      .method("LoadAdmobRewardedVideo", &AM::LoadAdmobRewardedVideo)
+      .method("DestroyRewardedlAd", &AM::DestroyRewardedlAd)
+      .method("InitializeAppOppen", &AM::InitializeAppOppen)
+      .method("LoadAppOpen", &AM::LoadAppOpen)
+      .method("ShowAppOpen", &AM::ShowAppOpen)
+      .method("LoadAdmobAppOpenAd", &AM::LoadAdmobAppOpenAd)
+      .method("LoadAdmobAppOpenAd2", &AM::LoadAdmobAppOpenAd2)
+      .method("LoadAdmobAppOpenAd3", &AM::LoadAdmobAppOpenAd3)
+      .method("DestroyAppOpenAd", &AM::DestroyAppOpenAd)
+      .method("DestroyAppOpenAd2", &AM::DestroyAppOpenAd2)
+      .method("DestroyAppOpenAd3", &AM::DestroyAppOpenAd3)
+      .method("ShowAdmobAppOpenAd", &AM::ShowAdmobAppOpenAd)
+      .method("ShowAdmobAppOpenAd2", &AM::ShowAdmobAppOpenAd2)
+      .method("ShowAdmobAppOpenAd3", &AM::ShowAdmobAppOpenAd3)
+      .method("setTime1ForAds", &AM::setTime1ForAds)
+      .method("ShowAoopenInterClose", &AM::ShowAoopenInterClose)
+      .method("ShowAppOpenInterAdmobClose", &AM::ShowAppOpenInterAdmobClose);
+}
+
+AM::MainThreadHop::MainThreadHop(AM& manager)
+    : manager_(&manager), engine_(&core::Engine::current()), main_(std::this_thread::get_id()) {}
+
+void AM::MainThreadHop::operator()(std::function<void(AM&)> task, std::function<void()> orphaned) const {
+  auto run = [manager = manager_, task = std::move(task), orphaned = std::move(orphaned)] {
+    if (AM* live = manager.get()) {
+      task(*live);
+    } else if (orphaned) {
+      orphaned();
+    }
+  };
+  // The handle is only copied off the main thread, never looked at: the manager may be going there.
+  if (std::this_thread::get_id() == main_) {
+    run();
+  } else {
+    engine_->main_thread().post(std::move(run));
+  }
 }
 
 void AM::on_create() {
@@ -163,7 +215,21 @@ void AM::on_disable() {
 
 void AM::on_destroy() {
   core::Engine& engine = core::Engine::current();
-  if (auto* sdk = engine.find_service<sdk::MediationSdk>()) sdk->initialized.remove_all_of(this);
+  if (auto* sdk = engine.find_service<sdk::MediationSdk>()) {
+    sdk->initialized.remove_all_of(this);
+    for (sdk::MediationAdEvents* events :
+         {&sdk->banner_events, &sdk->mrec_events, &sdk->interstitial_events,
+          static_cast<sdk::MediationAdEvents*>(&sdk->rewarded_events), &sdk->app_open_events}) {
+      events->loaded.remove_all_of(this);
+      events->load_failed.remove_all_of(this);
+      events->displayed.remove_all_of(this);
+      events->display_failed.remove_all_of(this);
+      events->hidden.remove_all_of(this);
+      events->clicked.remove_all_of(this);
+      events->revenue_paid.remove_all_of(this);
+    }
+    sdk->rewarded_events.reward_received.remove_all_of(this);
+  }
   if (auto* remote = engine.find_service<sdk::RemoteConfigService>())
     remote->fetch_completed.remove_all_of(this);
 }
@@ -216,10 +282,11 @@ void AM::user_consent_changed() {
 
 void AM::InitializeAdmob() {
   auto& network = core::Engine::current().service<sdk::AdNetworkSdk>();
-  // Its answers must reach the manager on the main thread, where the shared flags are read.
+  // Its answers must reach the manager on the main thread, where the shared flags are read; the
+  // manager also moves there whatever still comes on the network's own thread.
   network.set_raise_events_on_main_thread(true);
-  network.initialize([self = core::Ref<AM>(this)](const sdk::InitializationStatus& status) {
-    if (AM* manager = self.get()) manager->on_admob_ready(status);
+  network.initialize([hop = main_hop()](const sdk::InitializationStatus& status) {
+    hop([status](AM& manager) { manager.on_admob_ready(status); });
   });
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "ads/ad_enums.hpp"
 #include "ads/ad_ids.hpp"
@@ -97,6 +98,9 @@ class Ads_Manager : public core::Component, public ScreenAds {
   core::DateTime appOpenExpireTime2;
   core::DateTime appOpenExpireTime3;
 
+  // Read by the interstitial interval test; nothing in the game writes it.
+  static constexpr const char* InterIntervalKey = "InterInterval";
+
   static void bind(core::ClassBuilder<Ads_Manager>& c);
 
   void on_create() override;
@@ -151,17 +155,86 @@ class Ads_Manager : public core::Component, public ScreenAds {
   void DestroyBannerAd();
   void DestroyBanner2Ad();
   void DestroyMediumBannerAd();
-  // Interstitials, rewarded videos and app-open ads.
+  // Interstitials. A show asked for by other code may hand over once to the other SDK when its own
+  // has no ad and the configuration says so; the handed-over show never hands back.
   void InitializeInterstitialAds();
-  void InitializeRewardedAds();
-  void InitializeAppOppen();
   void LoadMaxInterstitial();
-  void LoadRewardedVideo();
-  void LoadAppOpen();
+  void ShowAdmobInterstitial();
+  void ShowInterstitial(RewardUserDelegate _delegate);
   void LoadAdmobInterstitial();
+  void LoadInterAd(const std::string& ID);
+  void DestroyInterstitialAd();
+  bool IsInterstitialAdAvailable() const;
+  bool IsInterstitialAdReady() const { return IsInterstitialAdAvailable(); }
+  void OnInterstitialLoadedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnInterstitialFailedEvent(const std::string& adUnitId, const sdk::ErrorInfo& errorInfo);
+  void InterstitialFailedToDisplayEvent(const std::string& adUnitId, const sdk::ErrorInfo& errorInfo,
+                                        const sdk::AdInfo& adInfo);
+  void OnInterstitialDismissedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnInterstitialAdClickedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  bool isDealayCompleteForInterAds();
+  void setTime1ForInterAds();
+  // The menu interstitials: each one shown only while its switches say so.
+  void FirstMenuAd();
+  void SecondMenuAd();
+  void ThirdMenuAd();
+  void FourthMenuAd();
+  void FirstSplashAd();
+  void SecondSplashAd();
+  void ShowTimerInterstitial();
+  void ShowGenericInterstitial();
+
+  // Rewarded videos.
+  void InitializeRewardedAds();
+  void LoadRewardedVideo();
+  void ShowAdmobRewardedVideo(RewardUserDelegate _delegate);
   void LoadAdmobRewardedVideo();
+  void LoadRewardedAd(const std::string& ID);
+  void DestroyRewardedlAd();
+  bool IsRewardedAdAvailable() const;
+  bool IsRewardedAdReady() const override { return IsRewardedAdAvailable(); }
+  void OnRewardedAdLoadedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnRewardedAdFailedEvent(const std::string& adUnitId, const sdk::ErrorInfo& errorInfo);
+  void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const sdk::ErrorInfo& errorInfo,
+                                        const sdk::AdInfo& adInfo);
+  void OnRewardedAdClickedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnRewardedAdDismissedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const sdk::MediationReward& reward,
+                                       const sdk::AdInfo& adInfo);
+
+  // App-open ads: the mediation unit, and units 1 to 3 of the second network.
+  void InitializeAppOppen();
+  void LoadAppOpen();
+  void ShowAppOpen();
+  void OnAppOpenLoadedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnAppOpenDismissedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnAppOpenClickedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
   void LoadAdmobAppOpenAd();
   void LoadAdmobAppOpenAd2();
+  void LoadAdmobAppOpenAd3();
+  void LoadAdmobOpenAd(const std::string& ID);
+  void LoadAdmobOpenAd2(const std::string& ID);
+  void LoadAdmobOpenAd3(const std::string& ID);
+  void DestroyAppOpenAd();
+  void DestroyAppOpenAd2();
+  void DestroyAppOpenAd3();
+  bool IsAppOpenAdAvailable() const;
+  bool IsAppOpenAdAvailable2() const;
+  bool IsAppOpenAdAvailable3() const;
+  void ShowAdmobAppOpenAd();
+  void ShowAdmobAppOpenAd2();
+  void ShowAdmobAppOpenAd3();
+  void on_application_focus(bool focused) override { OnApplicationFocus(focused); }
+  void OnApplicationFocus(bool focus);
+  bool isDealayCompleteForAppOpenAds();
+  void setTime1ForAds();
+  // An app-open ad right after a full-screen ad of the mediation SDK, or of the second network, closed.
+  void ShowAoopenInterClose();
+  void ShowAppOpenInterAdmobClose();
+
+  // Every paid impression of the mediation SDK, whatever the format: one analytics event and one
+  // attribution record.
+  void OnAdRevenuePaidEvent(const std::string& adUnitId, const sdk::AdInfo& impressionData);
 
   // The switch record's values at this moment: the record itself while it lives, else the last
   // values it held.
@@ -181,8 +254,70 @@ class Ads_Manager : public core::Component, public ScreenAds {
  private:
   struct MediationPlacement;
   struct AdmobFirstLoad;
+  struct NetworkFullScreen;
+  struct AppOpenUnit;
+  struct MenuInterstitial;
   static std::span<const MediationPlacement> mediation_placements();
   static std::span<const AdmobFirstLoad> admob_first_loads();
+
+  // Runs a task for the manager on the main thread, and only while the manager lives. The second
+  // network may call back on a thread of its own; its answers reach the shared flags only this way.
+  class MainThreadHop {
+   public:
+    explicit MainThreadHop(Ads_Manager& manager);
+    // `orphaned` runs instead, on the main thread, when the manager is gone by then.
+    void operator()(std::function<void(Ads_Manager&)> task, std::function<void()> orphaned = {}) const;
+
+   private:
+    core::Ref<Ads_Manager> manager_;
+    core::Engine* engine_;
+    std::thread::id main_;
+  };
+  MainThreadHop main_hop() { return MainThreadHop(*this); }
+
+  // How a show was entered: asked for by other code, or handed over by the other SDK's show.
+  enum class ShowEntry { Request, Fallback };
+  void show_max_interstitial(ShowEntry entry);
+  void show_admob_interstitial(ShowEntry entry);
+  void show_rewarded_video(RewardUserDelegate reward, ShowEntry entry);
+  void show_admob_rewarded_video(RewardUserDelegate reward, ShowEntry entry);
+  void show_menu_interstitial(const MenuInterstitial& row);
+  // A failed mediation load is asked for again after 2, 4, 8 ... 64 s of game time.
+  void retry_mediation_load(int& attempts, const char* line, const sdk::ErrorInfo& error, const char* method);
+
+  // The pending reward callback runs at most once: it is taken out before it runs.
+  void pay_reward();
+  void drop_reward();
+
+  // The second network's interstitial and rewarded video differ only in their texts and rules.
+  static const NetworkFullScreen& network_interstitial();
+  static const NetworkFullScreen& network_rewarded();
+  template <class Ad>
+  void network_load_gate(const NetworkFullScreen& row, std::shared_ptr<Ad> Ads_Manager::*slot);
+  template <class Ad>
+  void network_load_request(const NetworkFullScreen& row, std::shared_ptr<Ad> Ads_Manager::*slot,
+                            const std::string& ID);
+  template <class Ad>
+  void network_loaded(const NetworkFullScreen& row, std::shared_ptr<Ad> Ads_Manager::*slot,
+                      std::shared_ptr<Ad> ad, const std::optional<sdk::LoadAdError>& error);
+  template <class Ad>
+  void network_destroy(const NetworkFullScreen& row, std::shared_ptr<Ad> Ads_Manager::*slot);
+  template <class Ad>
+  bool network_available(std::shared_ptr<Ad> Ads_Manager::*slot) const;
+
+  // The three app-open units of the second network differ only in their fields, switches and texts.
+  static const AppOpenUnit& app_open_unit(int index);
+  void app_open_load_gate(const AppOpenUnit& unit);
+  void app_open_load_request(const AppOpenUnit& unit, const std::string& ID);
+  void app_open_loaded(const AppOpenUnit& unit, std::shared_ptr<sdk::AppOpenAd> ad,
+                       const std::optional<sdk::LoadAdError>& error);
+  void destroy_app_open(const AppOpenUnit& unit);
+  bool app_open_available(const AppOpenUnit& unit) const;
+  void show_admob_app_open(const AppOpenUnit& unit);
+  void show_app_open_selection();
+
+  // The second network's paid events go to the debug log only.
+  static void network_paid_line(const std::string& text, const sdk::AdValue& value);
 
   void on_mediation_ready(const sdk::SdkConfiguration& configuration);
   void on_admob_ready(const sdk::InitializationStatus& status);

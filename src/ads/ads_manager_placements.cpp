@@ -1,6 +1,6 @@
-// The placement operations of both SDKs. Until the placements are served, each of them says in the
-// log that it was asked for and does nothing; the manager's start-up, its switches and the public
-// operations already call them where they will act.
+// The banner and medium-rectangle operations of both SDKs. Until these placements are served, each
+// of them says in the log that it was asked for and does nothing; the manager's start-up, its
+// switches and the public operations already call them where they will act.
 #include "ads/ads_manager.hpp"
 
 #include "platform/core/format.hpp"
@@ -17,9 +17,6 @@ void AM::not_served_yet(const char* operation) const {
 void AM::subscribe_small_banner_events() {}
 void AM::subscribe_small_banner2_events() {}
 void AM::subscribe_medium_banner_events() {}
-void AM::subscribe_app_open_events() {}
-void AM::subscribe_interstitial_events() {}
-void AM::subscribe_rewarded_events() {}
 
 void AM::InitializeSmallBanner() {
   subscribe_small_banner_events();
@@ -32,18 +29,6 @@ void AM::InitializeSmallBanner2() {
 void AM::InitializeMediumBanner() {
   subscribe_medium_banner_events();
   LoadMaxMediumBanner();
-}
-void AM::InitializeAppOppen() {
-  subscribe_app_open_events();
-  LoadAppOpen();
-}
-void AM::InitializeInterstitialAds() {
-  subscribe_interstitial_events();
-  LoadMaxInterstitial();
-}
-void AM::InitializeRewardedAds() {
-  subscribe_rewarded_events();
-  LoadRewardedVideo();
 }
 
 void AM::LoadMaxSmallBanner() { not_served_yet("LoadMaxSmallBanner"); }
@@ -64,15 +49,6 @@ void AM::ShowAdmobMediumBanner() { not_served_yet("ShowAdmobMediumBanner"); }
 void AM::HideAdmobSmallBanner() { not_served_yet("HideAdmobSmallBanner"); }
 void AM::HideAdmobSmallBanner2() { not_served_yet("HideAdmobSmallBanner2"); }
 void AM::HideAdmobMediumBanner() { not_served_yet("HideAdmobMediumBanner"); }
-void AM::ShowMaxInterstitial() { not_served_yet("ShowMaxInterstitial"); }
-void AM::ShowRewardedVideo(RewardUserDelegate) { not_served_yet("ShowRewardedVideo"); }
-void AM::LoadMaxInterstitial() { not_served_yet("LoadMaxInterstitial"); }
-void AM::LoadRewardedVideo() { not_served_yet("LoadRewardedVideo"); }
-void AM::LoadAppOpen() { not_served_yet("LoadAppOpen"); }
-void AM::LoadAdmobInterstitial() { not_served_yet("LoadAdmobInterstitial"); }
-void AM::LoadAdmobRewardedVideo() { not_served_yet("LoadAdmobRewardedVideo"); }
-void AM::LoadAdmobAppOpenAd() { not_served_yet("LoadAdmobAppOpenAd"); }
-void AM::LoadAdmobAppOpenAd2() { not_served_yet("LoadAdmobAppOpenAd2"); }
 
 void AM::DestroyBannerAd() {
   if (!banner) return;

@@ -199,10 +199,7 @@ void Level_Selection::ResetPlaylistProgress() {
 void Level_Selection::ShowRewardedVideoToUnlock() {
   ScreenAds* ads = screen_ads();
   if (!ads || !app::application().internet_reachable()) return;
-  const core::Ref<Level_Selection> self(this);
-  ads->ShowRewardedVideo([self] {
-    if (self) self->OnVideoWatchedUnlockNext();
-  });
+  ads->ShowRewardedVideo(reward_to(*this, &Level_Selection::OnVideoWatchedUnlockNext));
 }
 
 void Level_Selection::OnVideoWatchedUnlockNext() { UnlockLevelVideo(-1); }

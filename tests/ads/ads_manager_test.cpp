@@ -53,6 +53,7 @@ struct AdapterCase {
 class AdsManagerAdapters : public FirstSceneTest, public ::testing::WithParamInterface<AdapterCase> {};
 
 TEST_P(AdsManagerAdapters, OnlyTheNetworksOwnAdapterOpensTheSecondNetwork) {
+  static constexpr const char* kInterLoad = "GG >> Admob: inter ad :LoadRequest";
   const AdapterCase& row = GetParam();
   network().set_adapters(row.adapters);
   serve_file(R"({"AdmobIntertital": true})");
@@ -61,12 +62,13 @@ TEST_P(AdsManagerAdapters, OnlyTheNetworksOwnAdapterOpensTheSecondNetwork) {
   step();
   std::vector<std::string> lines;
   for (const std::string& line : log_.texts())
-    if (line.rfind("GG >> Ad", 0) == 0 || line == "......Load calls") lines.push_back(line);
+    if ((line.rfind("GG >> Ad", 0) == 0 && line != kInterLoad) || line == "......Load calls")
+      lines.push_back(line);
   EXPECT_EQ(lines, row.lines);
   EXPECT_EQ(manager()->isAdmobInitialized, row.initialized);
   EXPECT_EQ(manager()->isAdmobBannerInitialized, row.initialized);
   EXPECT_EQ(manager()->isAdmobBanner2Initialized, row.initialized);
-  EXPECT_EQ(log_.contains("Ads_Manager.LoadAdmobInterstitial: not served yet"), row.initialized);
+  EXPECT_EQ(log_.contains(kInterLoad), row.initialized);
 }
 
 const sdk::AdapterStatus kReady{sdk::AdapterStatus::State::Ready, "Ready", 0};
@@ -98,12 +100,11 @@ TEST_F(AdsManager, FirstMediationLoadsWaitForTheNetwork) {
   device().reachability = app::Reachability::NotReachable;
   step_until_logged("InitSuccess");
   step(20);
-  EXPECT_FALSE(log_.contains("Ads_Manager.LoadMaxInterstitial: not served yet"));
+  EXPECT_FALSE(log_.contains("Load Reward AppLovin"));
 
   device().reachability = app::Reachability::ViaCarrierData;
   step(2);
-  EXPECT_EQ(log_.count("Ads_Manager.LoadMaxInterstitial: not served yet"), 1);
-  EXPECT_EQ(log_.count("Ads_Manager.LoadRewardedVideo: not served yet"), 1);
+  EXPECT_EQ(log_.count("Load Reward AppLovin"), 1);
   EXPECT_EQ(log_.count("Ads_Manager.LoadMaxSmallBanner: not served yet"), 1);  // AdmobBanner is off
 }
 

@@ -36,6 +36,7 @@ class FirstSceneTest : public ::testing::Test {
   static constexpr std::int64_t kFrameUs = 20'000;
 
   FirstSceneTest() {
+    reset_shared_ad_state();
     register_all_classes();
     register_ads_classes();
     for (const char* file :
@@ -49,6 +50,23 @@ class FirstSceneTest : public ::testing::Test {
     sdk_settings().set_reachability(
         [this] { return device().reachability != app::Reachability::NotReachable; });
     remote_config().fetch_completed.add([this](const sdk::ConfigResponse&) { ++fetches_; });
+  }
+
+  // The manager's static fields outlive a test, as they outlive a scene in the game: each test
+  // starts from their values before any manager exists.
+  static void reset_shared_ad_state() {
+    using AM = Ads_Manager;
+    AM::OppenApp_Not_Shown = false;
+    AM::NotifyReward = nullptr;
+    AM::TimeForAppOpenAds = core::DateTime();
+    AM::TimeForInterAds = core::DateTime();
+    AM::firstOpen = AM::firstOpen2 = AM::firstOpen3 = true;
+    AM::interReward = false;
+    AM::adsStatus = AdType::NoAds;
+    for (AdLoadingStatus* status : {&AM::smallBannerStatus, &AM::smallBanner2Status, &AM::mediumBannerStatus,
+                                    &AM::iAdStatus, &AM::rAdStatus})
+      *status = AdLoadingStatus::NotLoaded;
+    AM::isSmallBannerLoaded = AM::isSmallBanner2Loaded = AM::isMediumBannerLoaded = false;
   }
 
   static std::string read_content(const std::string& relative) {

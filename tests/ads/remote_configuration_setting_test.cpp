@@ -67,7 +67,9 @@ TEST_F(RemoteConfiguration, NoSdkStartsBeforeTheFetchHasCompleted) {
 
   std::vector<std::string> calls;
   for (const sdk::SdkCall& call : mediation().calls().all()) calls.push_back(call.method);
-  EXPECT_EQ(calls, (std::vector<std::string>{"set_has_user_consent", "set_sdk_key", "initialize"}));
+  // Once it is ready, the rewarded video, which no switch gates, is its first load.
+  EXPECT_EQ(calls, (std::vector<std::string>{"set_has_user_consent", "set_sdk_key", "initialize",
+                                             "load_rewarded_ad"}));
   EXPECT_EQ(mediation().calls().all()[1].args, (std::vector<std::string>{"sitework-mediation-sdk-key-0001"}));
   calls.clear();
   for (const sdk::SdkCall& call : network().calls().all()) calls.push_back(call.method);

@@ -28,6 +28,7 @@ class FakeScreenAds : public sitework::core::Component, public sitework::game::S
   }
   void HideMediumBanner() override { requests.push_back("HideMediumBanner"); }
   void RemoveAllAds() override { requests.push_back("RemoveAllAds"); }
+  bool IsRewardedAdReady() const override { return rewarded_ready; }
 
   int count(const std::string& request) const {
     int n = 0;
@@ -37,4 +38,5 @@ class FakeScreenAds : public sitework::core::Component, public sitework::game::S
 
   std::vector<std::string> requests;
   bool grant_rewards = true;
+  bool rewarded_ready = true;
 };

@@ -103,6 +103,17 @@ TEST(MediationAdRules, Table) {
          m.step();
        },
        {"display failed I FullscreenAdNotReady"}},
+      {"a show scripted to fail to display uses the ad up and never reaches the screen",
+       [](MediationRules& m) {
+         m.sdk.control().script_shows("I", {ShowAction::FailToDisplay});
+         m.load("I");
+         m.step();
+         m.show("I");
+         m.note_ready("I");
+         m.step(3);
+         EXPECT_FALSE(m.sdk.full_screen_ad_showing());
+       },
+       {"loaded I", "not ready I", "display failed I AdDisplayFailed"}},
       {"a load while one is in flight for the same unit is ignored",
        [](MediationRules& m) {
          m.load("I");
@@ -308,6 +319,17 @@ TEST(NetworkAdRules, Table) {
        },
        {"loaded I", "can show I", "cannot show I", "opened I", "paid I 2500", "closed I",
         "failed to show I: The ad has already been shown."}},
+      {"a show scripted to fail to display uses the ad up and never opens",
+       [](NetworkRules& n) {
+         n.sdk.control().script_shows("I", {ShowAction::FailToDisplay});
+         n.sdk.load_interstitial("I", {}, n.keep(n.inter, "I"));
+         n.settle();
+         n.inter->show();
+         n.note_can_show(n.inter, "I");
+         n.settle();
+         EXPECT_FALSE(n.sdk.full_screen_ad_showing());
+       },
+       {"loaded I", "cannot show I", "failed to show I: Internal error."}},
       {"a load can answer with an error or with neither ad nor error",
        [](NetworkRules& n) {
          n.sdk.control().script_loads("I",

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/engine.hpp"
-#include "platform/sdk/analytics/analytics_file.hpp"
 #include "platform/sdk/analytics/analytics_service.hpp"
 #include "platform/sdk/analytics/attribution_service.hpp"
 #include "platform/sdk/sdk_settings.hpp"
@@ -24,7 +23,7 @@ std::vector<nlohmann::ordered_json> read_lines(const std::filesystem::path& file
   return lines;
 }
 
-TEST(AnalyticsFile, OneLinePerEventWithParametersInOrder) {
+TEST(AnalyticsFiles, OneLinePerEventOrRecordWithParametersInOrder) {
   storage::ScratchDir data;
   core::Engine engine;
   engine.service<SdkSettings>().set_data_dir(data.path());
@@ -47,17 +46,20 @@ TEST(AnalyticsFile, OneLinePerEventWithParametersInOrder) {
   analytics.set_analytics_collection_enabled(false);
   analytics.log_event("not_collected");
 
-  const auto lines = read_lines(data.path() / AnalyticsFile::kFileName);
-  ASSERT_EQ(lines.size(), 3u);
+  const auto lines = read_lines(data.path() / AnalyticsService::kFileName);
+  ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].dump(),
             R"({"frame":1,"time_us":20000,"kind":"event","name":"ad_impression","params":[)"
             R"(["ad_platform","AppLovin"],["ad_source","Stand-in Network"],["ad_unit_name","unit-1"],)"
             R"(["ad_format","INTER"],["value",0.00125],["currency","USD"]]})");
   EXPECT_EQ(lines[1].dump(),
             R"({"frame":2,"time_us":40000,"kind":"event","name":"level_failed_7","params":[]})");
-  EXPECT_EQ(lines[2].dump(), R"({"frame":2,"time_us":40000,"kind":"ad_revenue","network":"Stand-in Network",)"
-                             R"("mediation":"mediation_sdk","revenue":0.00125,"currency":"USD",)"
-                             R"("params":[["ad_unit","unit-1"],["ad_type","INTER"]]})");
+  const auto records = read_lines(data.path() / AttributionService::kFileName);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].dump(),
+            R"({"frame":2,"time_us":40000,"kind":"ad_revenue","network":"Stand-in Network",)"
+            R"("mediation":"mediation_sdk","revenue":0.00125,"currency":"USD",)"
+            R"("params":[["ad_unit","unit-1"],["ad_type","INTER"]]})");
 }
 
 TEST(AnalyticsDependencies, CheckCompletesInTheNextFrameWithTheSetStatus) {

@@ -40,6 +40,8 @@ enum class ShowAction {
   Watch,       // watches to the end (a rewarded ad pays), then closes it
   CloseEarly,  // closes it before the end: no reward
   Click,       // clicks through, comes back, watches to the end
+  // Never reaches the screen: the SDK reports that it failed to display, and the ad is used up.
+  FailToDisplay,
 };
 
 // The SDK's own codes for the loads it answers: those the profile, not a script, decides, and those

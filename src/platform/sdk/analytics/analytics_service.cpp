@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "platform/core/log.hpp"
-#include "platform/sdk/analytics/analytics_file.hpp"
 
 namespace sitework::sdk {
 
@@ -41,7 +40,7 @@ std::string_view dependency_status_name(DependencyStatus status) {
 }
 
 AnalyticsService::AnalyticsService(core::Engine& engine)
-    : engine_(engine), calls_(engine.clock()), schedule_(engine) {}
+    : calls_(engine.clock()), schedule_(engine), file_(engine, kFileName, "Analytics") {}
 
 std::shared_ptr<DependencyCheck> AnalyticsService::check_and_fix_dependencies() {
   calls_.add("check_and_fix_dependencies");
@@ -75,7 +74,7 @@ void AnalyticsService::log_event(std::string_view name, const std::vector<Analyt
   line["kind"] = "event";
   line["name"] = std::string(name);
   line["params"] = std::move(params);
-  engine_.service<AnalyticsFile>().append(line);
+  file_.append(line);
 }
 
 }  // namespace sitework::sdk

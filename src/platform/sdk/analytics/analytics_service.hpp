@@ -9,6 +9,7 @@
 
 #include "platform/core/async_operation.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/sdk/analytics/json_lines_file.hpp"
 #include "platform/sdk/call_log.hpp"
 #include "platform/sdk/frame_schedule.hpp"
 
@@ -47,12 +48,14 @@ class DependencyCheck : public core::AsyncOperation {
   DependencyStatus status_ = DependencyStatus::UnavailableOther;
 };
 
-// The analytics service. Events are appended to the analytics file as
+// The analytics service. Events are appended to "analytics.jsonl" in the data directory as
 //   {"frame": F, "time_us": T, "kind": "event", "name": "ad_impression",
 //    "params": [["ad_platform", "AppLovin"], ["value", 0.0012], ...]}
 // with the parameters in the order given. Collection is on until it is switched off.
 class AnalyticsService : public core::Service {
  public:
+  static constexpr const char* kFileName = "analytics.jsonl";
+
   explicit AnalyticsService(core::Engine& engine);
   AnalyticsService(const AnalyticsService&) = delete;
   AnalyticsService& operator=(const AnalyticsService&) = delete;
@@ -65,11 +68,12 @@ class AnalyticsService : public core::Service {
 
   void set_dependency_status(DependencyStatus status) { dependency_status_ = status; }
   const CallLog& calls() const { return calls_; }
+  const JsonLinesFile& file() const { return file_; }
 
  private:
-  core::Engine& engine_;
   CallLog calls_;
   FrameSchedule schedule_;
+  JsonLinesFile file_;
   bool enabled_ = true;
   DependencyStatus dependency_status_ = DependencyStatus::Available;
 };

@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/sdk/analytics/analytics_file.hpp"
-
 namespace sitework::sdk {
 
 namespace {
@@ -35,7 +33,7 @@ void AttributionService::log_ad_revenue(const AdRevenueRecord& record) {
   line["revenue"] = record.revenue;
   line["currency"] = record.currency;
   line["params"] = std::move(params);
-  engine_.service<AnalyticsFile>().append(line);
+  file_.append(line);
 }
 
 }  // namespace sitework::sdk

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/engine.hpp"
+#include "platform/sdk/analytics/json_lines_file.hpp"
 #include "platform/sdk/call_log.hpp"
 
 namespace sitework::sdk {
@@ -24,19 +25,23 @@ struct AdRevenueRecord {
   std::vector<std::pair<std::string, std::string>> parameters;  // in the order given
 };
 
-// The ad-revenue attribution package. Records go to the analytics file as
+// The ad-revenue attribution package. Records go to "attribution.jsonl" in the data directory as
 //   {"frame": F, "time_us": T, "kind": "ad_revenue", "network": "...", "mediation": "mediation_sdk",
 //    "revenue": 0.0012, "currency": "USD", "params": [["ad_unit", "..."], ["ad_type", "..."]]}
 class AttributionService : public core::Service {
  public:
-  explicit AttributionService(core::Engine& engine) : engine_(engine), calls_(engine.clock()) {}
+  static constexpr const char* kFileName = "attribution.jsonl";
+
+  explicit AttributionService(core::Engine& engine)
+      : calls_(engine.clock()), file_(engine, kFileName, "Attribution") {}
 
   void log_ad_revenue(const AdRevenueRecord& record);
   const CallLog& calls() const { return calls_; }
+  const JsonLinesFile& file() const { return file_; }
 
  private:
-  core::Engine& engine_;
   CallLog calls_;
+  JsonLinesFile file_;
 };
 
 }  // namespace sitework::sdk

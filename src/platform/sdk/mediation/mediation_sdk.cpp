@@ -286,10 +286,11 @@ void MediationSdk::show_full_screen(MediationAdFormat format, const std::string&
   if (!state.ready) return refuse(MediationErrorCode::FullscreenAdNotReady);
 
   state.ready = false;
+  const ShowAction action = control_.take_show(unit);
+  if (action == ShowAction::FailToDisplay) return refuse(MediationErrorCode::AdDisplayFailed);
   on_screen_ = OnScreen{format, unit};
   AdInfo ad = state.ad;
   ad.placement = placement;
-  const ShowAction action = control_.take_show(unit);
   schedule_.after(1, [this, &events, unit, ad, action] {
     events.displayed.raise(unit, ad);
     events.revenue_paid.raise(unit, ad);

@@ -11,7 +11,7 @@ struct ErrorText {
   std::string_view name;
   std::string_view message;
 };
-constexpr std::array<ErrorText, 9> kErrors = {{
+constexpr std::array<ErrorText, 10> kErrors = {{
     {MediationErrorCode::Unspecified, "Unspecified", "The ad failed for an unknown reason."},
     {MediationErrorCode::NoFill, "NoFill", "No ad is available for this unit right now."},
     {MediationErrorCode::AdLoadFailed, "AdLoadFailed", "The ad failed to load."},
@@ -21,6 +21,7 @@ constexpr std::array<ErrorText, 9> kErrors = {{
     {MediationErrorCode::FullscreenAdAlreadyShowing, "FullscreenAdAlreadyShowing",
      "Another full-screen ad is already on screen."},
     {MediationErrorCode::FullscreenAdNotReady, "FullscreenAdNotReady", "The ad is not ready to be shown."},
+    {MediationErrorCode::AdDisplayFailed, "AdDisplayFailed", "The ad failed to display."},
     {MediationErrorCode::SdkNotInitialized, "SdkNotInitialized", "The SDK has not finished initialising."},
 }};
 

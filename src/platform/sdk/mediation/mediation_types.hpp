@@ -17,6 +17,7 @@ enum class MediationErrorCode : int {
   NoNetwork = -1009,
   FullscreenAdAlreadyShowing = -23,
   FullscreenAdNotReady = -24,
+  AdDisplayFailed = -4200,
   SdkNotInitialized = -5601,
 };
 

@@ -146,8 +146,9 @@ void AdNetworkSdk::show_full_screen(FullScreenAd& ad, std::function<void(const N
   if (full_screen_up_) return refuse(NetworkErrorCode::AnotherAdShowing);
 
   ad.shown_ = true;
-  full_screen_up_ = true;
   const ShowAction action = control_.take_show(ad.unit());
+  if (action == ShowAction::FailToDisplay) return refuse(NetworkErrorCode::InternalError);
+  full_screen_up_ = true;
   const AdValue value = value_of(ad.revenue_);
   schedule_.after(1, [this, self, value, action] {
     deliver_for(self, [self, value, action] {

@@ -1,4 +1,4 @@
-#include "platform/sdk/analytics/analytics_file.hpp"
+#include "platform/sdk/analytics/json_lines_file.hpp"
 
 #include <system_error>
 
@@ -7,15 +7,15 @@
 
 namespace sitework::sdk {
 
-std::filesystem::path AnalyticsFile::path() const {
+std::filesystem::path JsonLinesFile::path() const {
   const auto& dir = engine_.service<SdkSettings>().data_dir();
-  return dir.empty() ? std::filesystem::path() : dir / kFileName;
+  return dir.empty() ? std::filesystem::path() : dir / file_name_;
 }
 
-void AnalyticsFile::append(const nlohmann::ordered_json& line) {
+void JsonLinesFile::append(const nlohmann::ordered_json& line) {
   const std::filesystem::path file = path();
   if (file.empty()) {
-    if (!told_no_dir_) core::log_info("Analytics: no data directory is set; events are not written.");
+    if (!told_no_dir_) core::log_info(owner_ + ": no data directory is set; nothing is written.");
     told_no_dir_ = true;
     return;
   }
@@ -28,7 +28,7 @@ void AnalyticsFile::append(const nlohmann::ordered_json& line) {
     failed_ = false;
   }
   if (!out_) {
-    if (!failed_) core::log_error("Analytics: cannot write " + file.string() + "; events are dropped.");
+    if (!failed_) core::log_error(owner_ + ": cannot write " + file.string() + "; its lines are dropped.");
     failed_ = true;
     return;
   }
