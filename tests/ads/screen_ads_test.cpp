@@ -14,10 +14,10 @@ namespace {
 class LevelListVideo : public FullScreenAdsTest {
  protected:
   LevelListVideo() {
-    for (const char* file :
-         {"scenes/level_selection.json", "scenes/level_selection/level_buttons.json",
-          "scenes/gameplay/mission_panel.json", "assets/flow/level_playlist.json",
-          "assets/flow/button_click.json", "assets/flow/typing.json", "assets/flow/start_button_pulse.json"})
+    for (const char* file : {"scenes/level_selection.json", "scenes/level_selection/level_buttons.json",
+                             "scenes/gameplay/mission_panel.json", "assets/flow/level_playlist.json",
+                             "assets/flow/button_click.json", "assets/flow/mode_panel_intro.json",
+                             "assets/flow/typing.json", "assets/flow/start_button_pulse.json"})
       dir_.write(file, read_content(file));
     dir_.write("scenes/gameplay.json", R"({"objects": [{"include": "scenes/gameplay/mission_panel.json"}]})");
     dir_.write("scenes/road_clean.json", R"({"objects": [{"name": "Road"}]})");
