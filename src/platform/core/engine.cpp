@@ -90,6 +90,7 @@ void Engine::adopt_all(std::vector<std::unique_ptr<GameObject>> roots, Scene& sc
 GameObject& Engine::adopt(std::unique_ptr<GameObject> object, GameObject& parent) {
   GameObject& ref = *object;
   ref.parent_ = &parent;
+  ref.transform_->pose_changed();
   Lifecycle::assign_scene(ref, parent.scene_);
   parent.children_.push_back(std::move(object));
   Transform::layout_changed();

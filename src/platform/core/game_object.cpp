@@ -40,6 +40,13 @@ void GameObject::replace_transform(std::unique_ptr<Transform> transform) {
   transform->set_local_position(transform_->local_position());
   transform->set_local_rotation(transform_->local_rotation());
   transform->set_local_scale(transform_->local_scale());
+  // Whoever watched the old one watches its successor, and hears of it as of a move.
+  if (PoseWatcher* watcher = transform_->watcher_) {
+    transform->watcher_ = watcher;
+    transform->watches_ = transform_->watches_;
+    transform->told_ = true;
+    watcher->pose_may_have_changed(*transform);
+  }
   transform_ = std::move(transform);
 }
 
