@@ -203,6 +203,7 @@ void Transform::set_parent(Transform* new_parent, bool keep_world_pose) {
   }
   self.parent_ = target;
   ++hierarchy_epoch_;
+  Engine::current().tags().order_changed();
   pose_changed();
   if (scene != self.scene_) Lifecycle::assign_scene(self, scene);
 
@@ -249,6 +250,7 @@ void Transform::set_sibling_index(int index) {
   list.erase(list.begin() + from);
   const int to = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + to, std::move(owned));
+  if (Engine* engine = Engine::current_if_any()) engine->tags().order_changed();
 }
 
 void Transform::set_as_last_sibling() { set_sibling_index(1 << 30); }
