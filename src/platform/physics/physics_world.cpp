@@ -121,6 +121,9 @@ WorldImpl::WorldImpl(core::Engine& e)
       world(&dispatcher, &broadphase, &solver, &config),
       seen_hierarchy_(core::Transform::hierarchy_epoch()) {
   world.setGravity(btVector3(0, -9.81f, 0));
+  // Bullet would recompute the bounds of every object each step; ours are kept up to date where a
+  // pose is taken in, so only what Bullet moves itself (the bodies) needs it.
+  world.setForceUpdateAllAabbs(false);
   world.getPairCache()->setOverlapFilterCallback(this);
 }
 
@@ -269,7 +272,10 @@ void WorldImpl::attach(ColliderProxy& p) {
   object->setCollisionFlags(flags);
   object->setUserPointer(&p);
   object->setUserIndex(kColliderObject);
-  object->forceActivationState(DISABLE_DEACTIVATION);
+  // A collider without a body never moves in the simulation, and a pair of two such never touches,
+  // so it may sleep and keep its bounds until game code moves it; one on a body stays awake for the
+  // pairs it makes with them.
+  object->forceActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   object->setWorldTransform(p.body ? p.body->seen.to_bt() * p.seen.to_bt() : pose.to_bt());
   if (p.body) p.body->triggers.push_back(&p);
   p.object = std::move(object);
