@@ -487,6 +487,7 @@ void WorldImpl::rebuild(BodyProxy& b) {
 }
 
 void WorldImpl::place_triggers(BodyProxy& b) {
+  if (b.triggers.empty()) return;
   const btTransform pivot = b.seen.to_bt();
   for (ColliderProxy* t : b.triggers) {
     t->object->setWorldTransform(pivot * t->seen.to_bt());
@@ -559,13 +560,15 @@ void WorldImpl::pull_poses() {
   taken_.insert(taken_.end(), retry_.begin(), retry_.end());
   retry_.clear();
   moved_bodies_.clear();
-  gather_moved(taken_, &moved_bodies_, nullptr);
-  pull_body_poses(moved_bodies_);
-  taken_.insert(taken_.end(), moved_.begin(), moved_.end());
-  moved_.clear();
   moved_colliders_.clear();
-  gather_moved(taken_, nullptr, &moved_colliders_);
+  gather_moved(taken_, &moved_bodies_, &moved_colliders_);
   taken_.clear();
+  pull_body_poses(moved_bodies_);
+  if (!moved_.empty()) {
+    taken_.swap(moved_);
+    gather_moved(taken_, nullptr, &moved_colliders_);
+    taken_.clear();
+  }
   pull_collider_poses(moved_colliders_);
   seen_hierarchy_ = core::Transform::hierarchy_epoch();
 }
