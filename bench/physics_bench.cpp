@@ -192,14 +192,14 @@ void BM_KinematicMovesThroughZones(benchmark::State& state) {
   for (auto _ : state) w.step();
   state.counters["pairs"] = static_cast<double>(physics::PhysicsWorld::current().contact_pair_count());
 }
-BENCHMARK(BM_KinematicMovesThroughZones);
+BENCHMARK(BM_KinematicMovesThroughZones)->Unit(benchmark::kMicrosecond);
 
 void BM_BulletAloneSameMoves(benchmark::State& state) {
   static BareWorld w;
   for (auto _ : state) w.step();
   state.counters["pairs"] = static_cast<double>(w.before.size());
 }
-BENCHMARK(BM_BulletAloneSameMoves);
+BENCHMARK(BM_BulletAloneSameMoves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
