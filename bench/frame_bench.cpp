@@ -41,14 +41,14 @@ void BM_EngineFrame(benchmark::State& state) {
   World& w = world();
   for (auto _ : state) w.engine.step(16'667);
 }
-BENCHMARK(BM_EngineFrame);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
   World& w = world();
   for (auto _ : state)
     for (core::Component* c : w.components) c->on_update();
 }
-BENCHMARK(BM_PlainVirtualLoop);
+BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,12 +1,16 @@
-// Loading a scene file of 5,000 objects, against parsing the same file with nlohmann-json alone.
+// Loading the shipped gameplay scene (all 52 level roots, its includes, prefabs and assets) on a
+// fresh engine, against parsing the very same files with nlohmann-json alone. The figure is what
+// the loader adds to reading and parsing: building objects and components, setting fields and
+// resolving references.
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/class_registry.hpp"
-#include "platform/core/core_classes.hpp"
+#include "game/registration.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/scene/content.hpp"
 #include "platform/scene/loader.hpp"
@@ -16,51 +20,8 @@ namespace {
 
 using namespace sitework;
 
-constexpr int kObjects = 5'000;
-
-class Marker : public core::Component {
- public:
-  int index = 0;
-  float weight = 1.0f;
-  std::string label;
-  core::Ref<core::GameObject> next;
-  static void bind(core::ClassBuilder<Marker>& c) {
-    c.field("index", &Marker::index)
-        .field("weight", &Marker::weight)
-        .field("label", &Marker::label)
-        .field("next", &Marker::next);
-  }
-};
-
-std::filesystem::path scene_dir() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / "sitework-loader-bench";
-    std::filesystem::create_directories(d / "scenes");
-    nlohmann::json objects = nlohmann::json::array();
-    for (int i = 0; i < kObjects; i += 5) {
-      nlohmann::json group = {{"name", "Group" + std::to_string(i)},
-                              {"id", "g" + std::to_string(i)},
-                              {"position", {i * 0.5, 0, 1}},
-                              {"children", nlohmann::json::array()}};
-      for (int k = 1; k < 5; ++k) {
-        group["children"].push_back(
-            {{"name", "Item" + std::to_string(i + k)},
-             {"rotation", {0, k * 10, 0}},
-             {"components",
-              {{{"class", "BenchMarker"},
-                {"fields",
-                 {{"index", i + k},
-                  {"weight", 0.5 * k},
-                  {"label", "item"},
-                  {"next", {{"ref", "g" + std::to_string((i + 5) % kObjects)}}}}}}}}});
-      }
-      objects.push_back(group);
-    }
-    std::ofstream(d / "scenes/big.json") << nlohmann::json{{"objects", objects}}.dump(1);
-    return d;
-  }();
-  return dir;
-}
+const std::filesystem::path kContent = SITEWORK_DEFAULT_CONTENT;
+constexpr const char* kScene = "scenes/gameplay.json";
 
 std::string read_all(const std::filesystem::path& p) {
   std::ifstream in(p);
@@ -69,33 +30,69 @@ std::string read_all(const std::filesystem::path& p) {
   return s.str();
 }
 
-void BM_LoadScene(benchmark::State& state) {
-  core::register_core_classes();
-  core::ClassRegistry::instance().add<Marker>("BenchMarker");
-  core::Engine engine;
-  engine.service<scene::Content>().set_root(scene_dir());
+nlohmann::json parse(const std::string& file) {
+  return nlohmann::json::parse(read_all(kContent / file), nullptr, true, true);
+}
+
+// Every file the scene reaches: its includes, the prefabs it copies and the assets it names.
+void collect(const nlohmann::json& value, std::set<std::string>& files) {
+  if (value.is_object()) {
+    for (const auto& [key, item] : value.items()) {
+      if ((key == "include" || key == "prefab" || key == "asset") && item.is_string()) {
+        std::string file = item.get<std::string>();
+        file = file.substr(0, file.find('#'));
+        if (files.insert(file).second) collect(parse(file), files);
+      } else {
+        collect(item, files);
+      }
+    }
+  } else if (value.is_array()) {
+    for (const auto& item : value) collect(item, files);
+  }
+}
+
+const std::set<std::string>& scene_files() {
+  static const std::set<std::string> files = [] {
+    std::set<std::string> all{kScene};
+    collect(parse(kScene), all);
+    return all;
+  }();
+  return files;
+}
+
+void BM_LoadGameplayScene(benchmark::State& state) {
+  game::register_all_classes();
+  std::size_t roots = 0;
   for (auto _ : state) {
-    // Every round reads and parses the file, as the baseline does.
+    // A fresh engine and no parsed file kept: every round reads, parses and builds everything.
     scene::Content::forget_parsed_files();
-    scene::BuiltTree built = scene::Loader(engine).build_scene("scenes/big.json");
+    core::Engine engine;
+    engine.service<scene::Content>().set_root(kContent);
+    scene::BuiltTree built = scene::Loader(engine).build_scene(kScene);
     if (!built.ok()) state.SkipWithError(built.errors.front().text().c_str());
+    roots = built.roots.size();
     benchmark::DoNotOptimize(built.roots.data());
   }
+  state.counters["roots"] = static_cast<double>(roots);
 }
-BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGameplayScene)->Unit(benchmark::kMillisecond);
 
-void BM_ParseOnly(benchmark::State& state) {
-  const auto path = scene_dir() / "scenes/big.json";
+void BM_ParseTheSameFiles(benchmark::State& state) {
+  const std::set<std::string>& files = scene_files();
   for (auto _ : state) {
-    // The same reading the loader does: the file, then the document with comments allowed.
-    nlohmann::json doc = nlohmann::json::parse(read_all(path), nullptr, true, true);
-    benchmark::DoNotOptimize(doc.size());
+    for (const std::string& file : files) {
+      // The same reading the loader does: the file, then the document with comments allowed.
+      nlohmann::json doc = parse(file);
+      benchmark::DoNotOptimize(doc.size());
+    }
   }
+  state.counters["files"] = static_cast<double>(files.size());
 }
-BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseTheSameFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return run_and_print_ratio(argc, argv, "scene load, 5000 objects", "BM_LoadScene", "BM_ParseOnly", 2.0);
+  return run_and_print_ratio(argc, argv, "scene load, the shipped gameplay scene", "BM_LoadGameplayScene",
+                             "BM_ParseTheSameFiles", 2.0);
 }

@@ -1,9 +1,10 @@
 // The autopilot's playthrough of the playable levels, as `sitework run --scene LevelSelection
 // --level N --autopilot --until success` plays each one (host defaults: 60 frames a second), from
 // the level list to the saved success. Prints the game time played per second of wall time over
-// all of them (the fastest of a few rounds) and the process's peak memory.
+// all of them (the median of a few rounds) and the process's peak memory.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/commands.hpp"
 #include "host/options.hpp"
@@ -19,7 +21,7 @@
 namespace {
 
 constexpr int kLevels[] = {1, 2, 4, 29, 33, 34, 35};
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr double kTargetRatio = 2000.0;
 constexpr double kTargetMegabytes = 64.0;
 
@@ -59,7 +61,7 @@ double play(int level, double& wall_seconds) {
 
 // The benchmark runner's flags are accepted and not needed.
 int main(int, char**) {
-  double best = 0.0;
+  std::vector<double> rates;
   for (int round = 0; round < kRounds; ++round) {
     double game = 0.0;
     double wall = 0.0;
@@ -73,8 +75,10 @@ int main(int, char**) {
       game += played;
       wall += seconds;
     }
-    best = std::max(best, game / wall);
+    rates.push_back(game / wall);
   }
+  std::sort(rates.begin(), rates.end());
+  const double median = rates[rates.size() / 2];
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   const double megabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -82,6 +86,6 @@ int main(int, char**) {
       "autopilot playthrough, %zu levels: %.0fx real time (target at least %.0fx), peak memory %.1f MB "
       "(target at "
       "most %.0f MB)\n",
-      std::size(kLevels), best, kTargetRatio, megabytes, kTargetMegabytes);
+      std::size(kLevels), median, kTargetRatio, megabytes, kTargetMegabytes);
   return 0;
 }

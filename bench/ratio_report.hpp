@@ -2,12 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
-// Runs the registered benchmarks and prints "label: ratio R (target at most T)" for a pair of
-// them: ours against the baseline doing the same work.
+// Runs the registered benchmarks and prints "label: ratio R (target at most T; ...)" for a pair of
+// them: ours against the baseline doing the same work. Each side is the median of its repetitions,
+// so that neither a lucky round nor a round that measured the neighbours decides the figure.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   RatioReporter() : ConsoleReporter(OO_Tabular) {}
@@ -15,20 +18,27 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      // With repetitions, the fastest one: on a busy machine the others measure the neighbours.
-      const std::string name = run.run_name.function_name;
-      const double t = run.GetAdjustedRealTime();
-      auto [it, inserted] = times_.emplace(name, t);
-      if (!inserted && t < it->second) it->second = t;
+      times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+      units_[run.run_name.function_name] = benchmark::GetTimeUnitString(run.time_unit);
     }
   }
-  double time(const std::string& name) const {
+  // The median time of the named benchmark's repetitions, in its own unit; 0 when it did not run.
+  double median(const std::string& name) const {
     auto it = times_.find(name);
-    return it == times_.end() ? 0.0 : it->second;
+    if (it == times_.end() || it->second.empty()) return 0.0;
+    std::vector<double> t = it->second;
+    std::sort(t.begin(), t.end());
+    const std::size_t n = t.size();
+    return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2.0;
+  }
+  const char* unit(const std::string& name) const {
+    auto it = units_.find(name);
+    return it == units_.end() ? "" : it->second;
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, const char*> units_;
 };
 
 inline int run_and_print_ratio(int argc, char** argv, const char* label, const char* ours,
@@ -36,10 +46,11 @@ inline int run_and_print_ratio(int argc, char** argv, const char* label, const c
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double a = reporter.time(ours);
-  const double b = reporter.time(baseline);
+  const double a = reporter.median(ours);
+  const double b = reporter.median(baseline);
   if (a > 0 && b > 0) {
-    std::printf("%s: ratio %.2f (target at most %.1f)\n", label, a / b, target);
+    std::printf("%s: ratio %.2f (target at most %.1f; medians %.4g %s against %.4g %s)\n", label, a / b,
+                target, a, reporter.unit(ours), b, reporter.unit(baseline));
   } else {
     std::printf("%s: not measured\n", label);
   }

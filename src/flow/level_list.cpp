@@ -47,8 +47,8 @@ core::GameObject* LevelList::button_at(int position) const {
 core::GameObject* LevelList::marker(int position, int child) const {
   core::GameObject* button = button_at(position);
   if (!button) return nullptr;
-  return scene::require_child(button, static_cast<std::size_t>(child), *this,
-                              core::format("levelsContent[{0}]", position));
+  return scene::require_child(button, static_cast<std::size_t>(child), *this, "levelsContent",
+                              static_cast<std::size_t>(position));
 }
 
 void LevelList::play_button_sound() { play_click(*this, buttonSound, "buttonSound"); }

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <fstream>
 
-#include "ads/config_server.hpp"
 #include "ads/first_scene_fixture.hpp"
+#include "support/config_server.hpp"
 
 namespace sitework::game {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(RemoteConfiguration, TheOriginLineIsChosenByTheOriginAlone) {
 }
 
 TEST_F(RemoteConfiguration, NoSdkStartsBeforeTheFetchHasCompleted) {
-  ConfigServer server(std::string(R"({"settings": )") + kSettings + "}", /*held=*/true);
+  ConfigServer server(std::string(R"({"settings": )") + kSettings + "}", {.held = true});
   sdk_settings().set_remote_config_url(server.url());
   sdk_settings().set_request_latency(std::chrono::seconds(2));  // the answer is due after the wait below
   load(0);
@@ -137,7 +137,7 @@ TEST_P(RemoteConfigurationBadServer, TheGameStillStartsAndPlays) {
   if (row.cached)
     std::ofstream(data_.path() / sdk::RemoteConfigService::kCacheFileName)
         << R"({"settings": {"AdBanner": true}})";
-  ConfigServer server(row.body ? row.body : "", row.slow);
+  ConfigServer server(row.body ? row.body : "", {.held = row.slow});
   if (!row.body) server.stop();
   sdk_settings().set_remote_config_url(server.url());
   sdk_settings().set_remote_config_timeout(std::chrono::milliseconds(200));
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A fetch still under way when the first scene is left is answered for the run all the same.
 TEST_F(RemoteConfiguration, AnAnswerThatComesAfterTheFirstSceneStillStartsTheSdks) {
-  ConfigServer server(std::string(R"({"settings": )") + kSettings + "}", /*held=*/true);
+  ConfigServer server(std::string(R"({"settings": )") + kSettings + "}", {.held = true});
   sdk_settings().set_remote_config_url(server.url());
   sdk_settings().set_request_latency(std::chrono::seconds(6));  // due once the first scene is left
   storage::Prefs::set_int("ConsentAd", 1);

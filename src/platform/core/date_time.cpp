@@ -1,8 +1,8 @@
 #include "platform/core/date_time.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -27,23 +27,13 @@ TimeSpan interval(double value, double ticks_per_unit) {
   return TimeSpan(static_cast<std::int64_t>(ticks));
 }
 
-constexpr std::array<int, 13> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-constexpr std::array<int, 13> kDaysBeforeMonthLeap = {0,   31,  60,  91,  121, 152, 182,
-                                                      213, 244, 274, 305, 335, 366};
+namespace calendar = std::chrono;
 
-constexpr int kDaysPer400Years = 146'097;
-constexpr int kDaysPer100Years = 36'524;
-constexpr int kDaysPer4Years = 1'461;
+// Tick 0 is midnight at the start of 1 January of year 1, in the proleptic Gregorian calendar.
+constexpr calendar::sys_days kFirstDay{calendar::year{1} / calendar::January / 1};
 
-bool is_leap_year(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-const std::array<int, 13>& days_before_month(int year) {
-  return is_leap_year(year) ? kDaysBeforeMonthLeap : kDaysBeforeMonth;
-}
-
-std::int64_t days_before_year(int year) {
-  const std::int64_t n = year - 1;
-  return n * 365 + n / 4 - n / 100 + n / 400;
+calendar::sys_days day_of(std::int64_t ticks) {
+  return kFirstDay + calendar::days(ticks / TimeSpan::kTicksPerDay);
 }
 
 struct CivilDate {
@@ -53,22 +43,9 @@ struct CivilDate {
 };
 
 CivilDate civil_date(std::int64_t ticks) {
-  int days = static_cast<int>(ticks / TimeSpan::kTicksPerDay);
-  const int n400 = days / kDaysPer400Years;
-  days -= n400 * kDaysPer400Years;
-  // The last day of a 400-year (or 4-year) cycle would count as a fifth century (year); it belongs to
-  // the fourth.
-  const int n100 = std::min(days / kDaysPer100Years, 3);
-  days -= n100 * kDaysPer100Years;
-  const int n4 = days / kDaysPer4Years;
-  days -= n4 * kDaysPer4Years;
-  const int n1 = std::min(days / 365, 3);
-  days -= n1 * 365;
-  const int year = n400 * 400 + n100 * 100 + n4 * 4 + n1 + 1;
-  const auto& before = days_before_month(year);
-  const int month =
-      static_cast<int>(std::upper_bound(before.begin() + 1, before.end(), days) - before.begin());
-  return {year, month, days - before[month - 1] + 1};
+  const calendar::year_month_day date{day_of(ticks)};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
 bool valid_offset(DateTimeKind kind, int offset_minutes) {
@@ -160,13 +137,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 std::optional<DateTime> DateTime::from_fields(int year, int month, int day, int hour, int minute, int second,
                                               int fraction, DateTimeKind kind, int offset_minutes) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12) return std::nullopt;
-  const auto& before = days_before_month(year);
-  if (day < 1 || day > before[month] - before[month - 1]) return std::nullopt;
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  const calendar::year_month_day date{calendar::year{year}, calendar::month{static_cast<unsigned>(month)},
+                                      calendar::day{static_cast<unsigned>(day)}};
+  if (!date.ok()) return std::nullopt;
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return std::nullopt;
   if (fraction < 0 || fraction >= TimeSpan::kTicksPerSecond) return std::nullopt;
   if (!valid_offset(kind, offset_minutes)) return std::nullopt;
-  const std::int64_t days = days_before_year(year) + before[month - 1] + day - 1;
+  const std::int64_t days = (calendar::sys_days(date) - kFirstDay).count();
   DateTime time;
   time.ticks_ = days * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour +
                 minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond + fraction;
@@ -238,9 +216,8 @@ int DateTime::second() const { return static_cast<int>(ticks_ / TimeSpan::kTicks
 int DateTime::millisecond() const { return static_cast<int>(ticks_ / TimeSpan::kTicksPerMillisecond % 1000); }
 int DateTime::fraction() const { return static_cast<int>(ticks_ % TimeSpan::kTicksPerSecond); }
 
-// 0001-01-01 was a Monday.
 DayOfWeek DateTime::day_of_week() const {
-  return static_cast<DayOfWeek>((ticks_ / TimeSpan::kTicksPerDay + 1) % 7);
+  return static_cast<DayOfWeek>(calendar::weekday(day_of(ticks_)).c_encoding());
 }
 
 DateTime DateTime::date() const {

@@ -59,6 +59,7 @@ void Engine::keep_across_loads(GameObject& object) {
   roots.erase(it);
   Lifecycle::assign_scene(*owned, persistent_.get());
   persistent_->roots_.push_back(std::move(owned));
+  tags_.order_changed();
 }
 
 GameObject& Engine::adopt(std::unique_ptr<GameObject> object, Scene& scene) {
@@ -90,6 +91,7 @@ void Engine::adopt_all(std::vector<std::unique_ptr<GameObject>> roots, Scene& sc
 GameObject& Engine::adopt(std::unique_ptr<GameObject> object, GameObject& parent) {
   GameObject& ref = *object;
   ref.parent_ = &parent;
+  ref.transform_->pose_changed();
   Lifecycle::assign_scene(ref, parent.scene_);
   parent.children_.push_back(std::move(object));
   Transform::layout_changed();
@@ -208,14 +210,27 @@ int Engine::add_hook(Phase phase, std::function<void()> hook) {
 }
 
 void Engine::remove_hook(int id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  if (running_hooks_ == 0) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    return;
+  }
+  for (Hook& h : hooks_) {
+    if (h.id == id) {
+      h.id = 0;
+      hooks_removed_ = true;
+    }
+  }
 }
 
 void Engine::run_hooks(Phase phase) {
+  ++running_hooks_;
   for (std::size_t i = 0; i < hooks_.size(); ++i) {
-    if (hooks_[i].phase != phase) continue;
-    auto run = hooks_[i].run;  // a hook may add or remove hooks
-    run();
+    Hook& hook = hooks_[i];
+    if (hook.phase == phase && hook.id != 0) hook.run();
+  }
+  if (--running_hooks_ == 0 && hooks_removed_) {
+    hooks_removed_ = false;
+    std::erase_if(hooks_, [](const Hook& h) { return h.id == 0; });
   }
 }
 

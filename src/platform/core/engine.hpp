@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/routines.hpp"
 #include "platform/core/scene.hpp"
+#include "platform/core/tag_index.hpp"
 #include "platform/core/time.hpp"
 
 namespace sitework::core {
@@ -66,6 +68,7 @@ class Engine {
   Routines& routines() { return routines_; }
   RandomSource& random() { return random_; }
   MainThreadQueue& main_thread() { return main_thread_; }
+  TagIndex& tags() { return tags_; }
 
   // Scenes. The active scene is where new objects go; the persistent one holds what survives loads.
   Scene& active_scene() { return *active_; }
@@ -134,6 +137,7 @@ class Engine {
   Routines routines_;
   RandomSource random_;
   MainThreadQueue main_thread_;
+  TagIndex tags_{*this};
 
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
@@ -154,8 +158,12 @@ class Engine {
     Phase phase;
     std::function<void()> run;
   };
-  std::vector<Hook> hooks_;
+  // A hook may add hooks (a service made on first use adds its own) and the deque keeps the running
+  // one where it is; one removed while hooks run is only marked (id 0) and goes afterwards.
+  std::deque<Hook> hooks_;
   int next_hook_ = 1;
+  int running_hooks_ = 0;
+  bool hooks_removed_ = false;
 
   std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> service_order_;

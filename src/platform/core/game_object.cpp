@@ -16,6 +16,9 @@ GameObject::GameObject(std::string name) : transform_(std::make_unique<Transform
 }
 
 GameObject::~GameObject() {
+  if (tag_slot_ != kNotTagIndexed) {
+    if (Engine* engine = Engine::current_if_any()) engine->tags().remove(*this);
+  }
   // Children first, then components: a component's destructor may still look at its object.
   children_.clear();
   components_.clear();
@@ -26,6 +29,17 @@ GameObject& GameObject::create(std::string name, Transform* parent) {
   auto owned = std::make_unique<GameObject>(std::move(name));
   if (parent) return engine.adopt(std::move(owned), parent->game_object());
   return engine.adopt(std::move(owned), engine.active_scene());
+}
+
+void GameObject::set_tag(std::string tag) {
+  if (tag_slot_ == kNotTagIndexed) {
+    tag_ = std::move(tag);
+    return;
+  }
+  TagIndex& index = Engine::current().tags();
+  index.remove(*this);
+  tag_ = std::move(tag);
+  index.add(*this);
 }
 
 void GameObject::set_active(bool active) {
@@ -40,6 +54,13 @@ void GameObject::replace_transform(std::unique_ptr<Transform> transform) {
   transform->set_local_position(transform_->local_position());
   transform->set_local_rotation(transform_->local_rotation());
   transform->set_local_scale(transform_->local_scale());
+  // Whoever watched the old one watches its successor, and hears of it as of a move.
+  if (PoseWatcher* watcher = transform_->watcher_) {
+    transform->watcher_ = watcher;
+    transform->watches_ = transform_->watches_;
+    transform->told_ = true;
+    watcher->pose_may_have_changed(*transform);
+  }
   transform_ = std::move(transform);
 }
 
@@ -118,12 +139,6 @@ GameObject* search(GameObject& o, F&& match) {
   return nullptr;
 }
 
-template <class F>
-void search_all(GameObject& o, F&& match, std::vector<GameObject*>& out) {
-  if (!o.active_in_hierarchy()) return;
-  if (match(o)) out.push_back(&o);
-  for (const auto& c : o.children()) search_all(*c, match, out);
-}
 }  // namespace
 
 GameObject* GameObject::find(std::string_view name) {
@@ -157,23 +172,14 @@ GameObject* GameObject::find(std::string_view name) {
 GameObject* GameObject::find_with_tag(std::string_view tag) {
   Engine* engine = Engine::current_if_any();
   if (!engine) return nullptr;
-  for (Scene* scene : engine->loaded_scenes()) {
-    for (const auto& root : scene->roots()) {
-      if (GameObject* hit = search(*root, [&](GameObject& o) { return o.tag() == tag; })) return hit;
-    }
-  }
-  return nullptr;
+  const std::vector<GameObject*>& found = engine->tags().active_with(tag);
+  return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> GameObject::find_all_with_tag(std::string_view tag) {
-  std::vector<GameObject*> out;
   Engine* engine = Engine::current_if_any();
-  if (!engine) return out;
-  for (Scene* scene : engine->loaded_scenes())
-    for (const auto& root : scene->roots())
-      search_all(
-          *root, [&](GameObject& o) { return o.tag() == tag; }, out);
-  return out;
+  if (!engine) return {};
+  return engine->tags().active_with(tag);
 }
 
 }  // namespace sitework::core

@@ -26,7 +26,7 @@ class GameObject final : public Object {
   static GameObject& create(std::string name = "GameObject", Transform* parent = nullptr);
 
   const std::string& tag() const { return tag_; }
-  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  void set_tag(std::string tag);
   bool compare_tag(std::string_view tag) const { return tag_ == tag; }
 
   bool active_self() const { return active_self_; }
@@ -103,6 +103,7 @@ class GameObject final : public Object {
 
   // Finds an active object by name, or by a path from a root ("Canvas/Panel/Button").
   static GameObject* find(std::string_view name);
+  // Active objects by tag, from the engine's tag index, in the order of a walk of the scenes.
   static GameObject* find_with_tag(std::string_view tag);
   static std::vector<GameObject*> find_all_with_tag(std::string_view tag);
 
@@ -113,6 +114,7 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Transform;
   friend class Lifecycle;
+  friend class TagIndex;
 
   template <class T>
   void collect_in_children(std::vector<T*>& out, bool include_inactive) const {
@@ -123,7 +125,10 @@ class GameObject final : public Object {
   }
   void attach_component(std::unique_ptr<Component> component, std::uint8_t mask);
 
+  static constexpr std::size_t kNotTagIndexed = ~std::size_t{0};
+
   std::string tag_ = "Untagged";
+  std::size_t tag_slot_ = kNotTagIndexed;  // its place in the tag index while active in the scene
   bool active_self_ = true;
   bool active_in_hierarchy_ = false;
   bool pending_destroy_ = false;

@@ -36,6 +36,7 @@ void Lifecycle::mark_active(GameObject& object) {
   // The whole tree counts as active before any of its created calls run, as in a scene load,
   // so that a created call can find objects further down.
   object.active_in_hierarchy_ = true;
+  Engine::current().tags_.add(object);
   for (auto& child : object.children_)
     if (child->active_self_ && !child->active_in_hierarchy_) mark_active(*child);
 }
@@ -63,6 +64,7 @@ void Lifecycle::wake(GameObject& object) {
 void Lifecycle::deactivate(GameObject& object) {
   object.active_in_hierarchy_ = false;
   Engine* engine = Engine::current_if_any();
+  if (engine) engine->tags_.remove(object);
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     if (c.live_enabled_) disable(c);

@@ -14,35 +14,56 @@ namespace sitework::core {
 
 void Transform::set_local_position(const Vec3& p) {
   local_position_ = p;
-  mark_written();
-  if (lays_out_) layout_changed();
+  written();
 }
 
 void Transform::set_local_rotation(const Quat& q) {
   local_rotation_ = glm::normalize(q);
-  mark_written();
-  if (lays_out_) layout_changed();
+  written();
 }
 
 void Transform::set_local_scale(const Vec3& s) {
   local_scale_ = s;
-  mark_written();
-  if (lays_out_) layout_changed();
+  written();
 }
 
-bool Transform::moved_since(std::uint64_t epoch) const {
-  for (const Transform* t = this; t; t = t->parent())
-    if (t->written_at_ == ~std::uint64_t{0} || t->written_at_ > epoch) return true;
-  return false;
+void Transform::pose_changed() {
+  if (!matrix_cached_ && !rotation_cached_) return;
+  if (matrix_cached_ && watcher_ && !told_) {
+    told_ = true;
+    watcher_->pose_may_have_changed(*this);
+  }
+  matrix_cached_ = false;
+  rotation_cached_ = false;
+  for (const auto& child : game_object().children_) child->transform_->pose_changed();
+}
+
+void Transform::watch_pose(PoseWatcher& watcher) {
+  assert((!watcher_ || watcher_ == &watcher) && "a transform has one watcher");
+  watcher_ = &watcher;
+  ++watches_;
+  // What the watcher sees from now on are changes from this pose.
+  if (!told_) local_to_world();
+}
+
+void Transform::unwatch_pose() {
+  if (watches_ == 0 || --watches_ > 0) return;
+  watcher_ = nullptr;
+  told_ = false;
+}
+
+void Transform::pose_noticed() const {
+  told_ = false;
+  local_to_world();
 }
 
 Mat4 Transform::local_to_world() const {
-  if (world_cache_epoch_ == pose_epoch_) return world_cache_;
+  if (matrix_cached_) return world_matrix_;
   Mat4 world = glm::translate(Mat4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
                glm::scale(Mat4(1.0f), local_scale_);
   if (const Transform* p = parent()) world = p->local_to_world() * world;
-  world_cache_ = world;
-  world_cache_epoch_ = pose_epoch_;
+  world_matrix_ = world;
+  matrix_cached_ = true;
   return world;
 }
 
@@ -54,8 +75,11 @@ Vec3 Transform::position() const {
 }
 
 Quat Transform::rotation() const {
-  if (const Transform* p = parent()) return p->rotation() * local_rotation_;
-  return local_rotation_;
+  if (rotation_cached_) return world_rotation_;
+  const Transform* p = parent();
+  world_rotation_ = p ? p->rotation() * local_rotation_ : local_rotation_;
+  rotation_cached_ = true;
+  return world_rotation_;
 }
 
 Vec3 Transform::lossy_scale() const {
@@ -178,6 +202,9 @@ void Transform::set_parent(Transform* new_parent, bool keep_world_pose) {
     scene->roots_.push_back(std::move(owned));
   }
   self.parent_ = target;
+  ++hierarchy_epoch_;
+  Engine::current().tags().order_changed();
+  pose_changed();
   if (scene != self.scene_) Lifecycle::assign_scene(self, scene);
 
   if (keep_world_pose) {
@@ -188,7 +215,6 @@ void Transform::set_parent(Transform* new_parent, bool keep_world_pose) {
     set_local_scale({safe(world_scale.x, parent_scale.x), safe(world_scale.y, parent_scale.y),
                      safe(world_scale.z, parent_scale.z)});
   }
-  mark_written();
   layout_changed();
   Lifecycle::refresh(self);
 }
@@ -224,6 +250,7 @@ void Transform::set_sibling_index(int index) {
   list.erase(list.begin() + from);
   const int to = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + to, std::move(owned));
+  if (Engine* engine = Engine::current_if_any()) engine->tags().order_changed();
 }
 
 void Transform::set_as_last_sibling() { set_sibling_index(1 << 30); }

@@ -10,6 +10,15 @@ namespace sitework::core {
 
 enum class Space { Self, World };
 
+class Transform;
+
+// Told when the world pose of a transform it watches may have changed.
+class PoseWatcher {
+ public:
+  virtual ~PoseWatcher() = default;
+  virtual void pose_may_have_changed(Transform& transform) = 0;
+};
+
 // Position, rotation and scale of a scene object relative to its parent. The hierarchy itself is
 // held by the objects; these calls forward to it. Left-handed, y up.
 class Transform : public Component {
@@ -65,12 +74,16 @@ class Transform : public Component {
   void set_as_first_sibling();
   bool is_child_of(const Transform& other) const;
 
-  // Bumped by every pose change anywhere, so that physics can tell cheaply when nothing moved.
-  static std::uint64_t pose_epoch() { return pose_epoch_; }
-  static void touch() { ++pose_epoch_; }
-  // Whether this transform's world pose may have changed since the given pose epoch: it or one of
-  // its parents was written (or moved to another parent) after it.
-  bool moved_since(std::uint64_t epoch) const;
+  // Physics watches the transforms of its bodies and colliders: a watched transform tells its
+  // watcher, once, when its world pose may have changed (it or a parent was written, or it moved to
+  // another parent), and again only after the watcher has noticed it. Watches are counted.
+  void watch_pose(PoseWatcher& watcher);
+  void unwatch_pose();
+  // The watcher has taken the change in; the next change is told again.
+  void pose_noticed() const;
+  // Bumped by every change of parent anywhere, so that physics can tell that no collider has come
+  // under another body.
+  static std::uint64_t hierarchy_epoch() { return hierarchy_epoch_; }
 
   // Bumped by every pose change of a transform that lays itself out (the interface's) and by every
   // change of the hierarchy (activation, parent, objects and components coming or going), so that
@@ -82,24 +95,34 @@ class Transform : public Component {
   // For transforms whose pose is part of a layout.
   void set_lays_out() { lays_out_ = true; }
 
- public:
  private:
-  // A local write: moves the pose epoch on and remembers it as this transform's last write.
-  void mark_written() {
-    touch();
-    written_at_ = pose_epoch_;
+  friend class GameObject;
+  friend class Engine;
+
+  // A local write or a new parent: the cached world poses of this transform and everything below it
+  // are stale, and watched ones say so.
+  void pose_changed();
+  void written() {
+    pose_changed();
+    if (lays_out_) layout_changed();
   }
 
   Vec3 local_position_{0.0f};
   Quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   Vec3 local_scale_{1.0f};
   bool lays_out_ = false;
-  // The world matrix as of a pose epoch: any pose write anywhere (a parent's too) moves the epoch
-  // on, so a cached matrix is only reused while nothing at all has moved.
-  std::uint64_t written_at_ = ~std::uint64_t{0};  // the pose epoch of its last local write
-  mutable Mat4 world_cache_{1.0f};
-  mutable std::uint64_t world_cache_epoch_ = ~std::uint64_t{0};
-  static inline std::uint64_t pose_epoch_ = 0;
+  // World pose cached per transform. A cached value here means the parents' are cached too, so a
+  // change stops going down the tree where it finds nothing cached.
+  mutable bool matrix_cached_ = false;
+  mutable bool rotation_cached_ = false;
+  mutable Mat4 world_matrix_{1.0f};
+  mutable Quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  // A watched transform without a cached matrix has always told its watcher (and is waiting for it
+  // to notice), which is why a change may stop at one.
+  PoseWatcher* watcher_ = nullptr;
+  std::uint32_t watches_ = 0;
+  mutable bool told_ = false;
+  static inline std::uint64_t hierarchy_epoch_ = 0;
   static inline std::uint64_t layout_epoch_ = 0;
 };
 

@@ -116,8 +116,14 @@ btVector3 angular_factor(int flags) {
 }  // namespace
 
 WorldImpl::WorldImpl(core::Engine& e)
-    : engine(e), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+    : engine(e),
+      dispatcher(&config),
+      world(&dispatcher, &broadphase, &solver, &config),
+      seen_hierarchy_(core::Transform::hierarchy_epoch()) {
   world.setGravity(btVector3(0, -9.81f, 0));
+  // Bullet would recompute the bounds of every object each step; ours are kept up to date where a
+  // pose is taken in, so only what Bullet moves itself (the bodies) needs it.
+  world.setForceUpdateAllAabbs(false);
   world.getPairCache()->setOverlapFilterCallback(this);
 }
 
@@ -126,10 +132,12 @@ WorldImpl::~WorldImpl() {
   for (auto& c : colliders_) {
     if (c->object) world.removeCollisionObject(c->object.get());
     c->collider->set_proxy(nullptr);
+    c->collider->transform().unwatch_pose();
   }
   for (auto& b : bodies_) {
     if (b->in_world) world.removeRigidBody(b->body.get());
     b->rigidbody->proxy_ = nullptr;
+    b->rigidbody->transform().unwatch_pose();
   }
 }
 
@@ -164,7 +172,7 @@ bool WorldImpl::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseP
 BodyProxy* WorldImpl::resolve_body(const Collider& collider) const {
   for (const core::GameObject* o = &collider.game_object(); o; o = o->parent()) {
     for (const auto& component : o->components()) {
-      if (const auto* rb = dynamic_cast<const Rigidbody*>(component.get()); rb && rb->proxy())
+      if (const auto* rb = core::cached_cast<const Rigidbody>(component.get()); rb && rb->proxy())
         return rb->proxy();
     }
   }
@@ -196,6 +204,7 @@ void WorldImpl::add_collider(Collider& collider) {
   proxy->slot = colliders_.size();
   collider.set_proxy(proxy.get());
   colliders_.push_back(std::move(proxy));
+  collider.transform().watch_pose(*this);
   attach(*colliders_.back());
 }
 
@@ -206,6 +215,7 @@ void WorldImpl::remove_collider(Collider& collider) {
   forget_pairs(proxy->id);
   retire(std::move(proxy->shape));
   collider.set_proxy(nullptr);
+  collider.transform().unwatch_pose();
   const std::size_t slot = proxy->slot;
   if (slot + 1 != colliders_.size()) {
     std::swap(colliders_[slot], colliders_.back());
@@ -235,6 +245,7 @@ void WorldImpl::attach(ColliderProxy& p) {
                          format_vec(pose.position)));
     }
     p.refused = true;
+    retry_.emplace_back(c.transform());
     return;
   }
   p.refused = false;
@@ -261,7 +272,10 @@ void WorldImpl::attach(ColliderProxy& p) {
   object->setCollisionFlags(flags);
   object->setUserPointer(&p);
   object->setUserIndex(kColliderObject);
-  object->forceActivationState(DISABLE_DEACTIVATION);
+  // A collider without a body never moves in the simulation, and a pair of two such never touches,
+  // so it may sleep and keep its bounds until game code moves it; one on a body stays awake for the
+  // pairs it makes with them.
+  object->forceActivationState(p.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   object->setWorldTransform(p.body ? p.body->seen.to_bt() * p.seen.to_bt() : pose.to_bt());
   if (p.body) p.body->triggers.push_back(&p);
   p.object = std::move(object);
@@ -314,6 +328,7 @@ void WorldImpl::add_body(Rigidbody& rb) {
   b.body->setUserIndex(kBodyObject);
   rb.proxy_ = &b;
   bodies_.push_back(std::move(proxy));
+  rb.transform().watch_pose(*this);
 
   // Colliders below that were static, or moved with an outer body, now move with this one.
   for (Collider* c : rb.game_object().get_components_in_children<Collider>()) {
@@ -344,6 +359,7 @@ void WorldImpl::remove_body(Rigidbody& rb) {
   if (b.in_world) world.removeRigidBody(b.body.get());
   retire(std::move(b.shape));
   rb.proxy_ = nullptr;
+  rb.transform().unwatch_pose();
   const std::size_t slot = b.slot;
   std::unique_ptr<BodyProxy> owned = std::move(bodies_[slot]);
   if (slot + 1 != bodies_.size()) {
@@ -471,6 +487,7 @@ void WorldImpl::rebuild(BodyProxy& b) {
 }
 
 void WorldImpl::place_triggers(BodyProxy& b) {
+  if (b.triggers.empty()) return;
   const btTransform pivot = b.seen.to_bt();
   for (ColliderProxy* t : b.triggers) {
     t->object->setWorldTransform(pivot * t->seen.to_bt());
@@ -498,11 +515,68 @@ void WorldImpl::move_kinematic(BodyProxy& b) {
 
 // --- Keeping Bullet in line with game code ---
 
+void WorldImpl::gather_moved(std::vector<core::Ref<core::Transform>>& from, std::vector<BodyProxy*>* bodies,
+                             std::vector<ColliderProxy*>* colliders) {
+  for (const core::Ref<core::Transform>& ref : from) {
+    core::Transform* t = ref.get();
+    if (!t) continue;
+    t->pose_noticed();
+    for (const auto& component : t->game_object().components()) {
+      if (bodies) {
+        if (auto* rb = core::cached_cast<Rigidbody>(component.get());
+            rb && rb->proxy() && rb->proxy()->world == this)
+          bodies->push_back(rb->proxy());
+      }
+      if (colliders) {
+        if (auto* c = core::cached_cast<Collider>(component.get());
+            c && c->proxy() && c->proxy()->world == this)
+          colliders->push_back(c->proxy());
+      }
+    }
+  }
+  // In the order of the world's own lists, as a walk over all of them would have met them.
+  if (bodies) {
+    std::sort(bodies->begin(), bodies->end(),
+              [](const BodyProxy* a, const BodyProxy* b) { return a->slot < b->slot; });
+    bodies->erase(std::unique(bodies->begin(), bodies->end()), bodies->end());
+  }
+  if (colliders) {
+    std::sort(colliders->begin(), colliders->end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->slot < b->slot; });
+    colliders->erase(std::unique(colliders->begin(), colliders->end()), colliders->end());
+  }
+}
+
+void WorldImpl::forget_moves() {
+  for (const core::Ref<core::Transform>& ref : moved_)
+    if (const core::Transform* t = ref.get()) t->pose_noticed();
+  moved_.clear();
+}
+
 void WorldImpl::pull_poses() {
-  for (auto& bp : bodies_) {
+  // What moved: the transforms that told of a change, with those still refused for a bad pose.
+  // Bodies go first; a body put back where it was counts as moved for its colliders.
+  taken_.swap(moved_);
+  taken_.insert(taken_.end(), retry_.begin(), retry_.end());
+  retry_.clear();
+  moved_bodies_.clear();
+  moved_colliders_.clear();
+  gather_moved(taken_, &moved_bodies_, &moved_colliders_);
+  taken_.clear();
+  pull_body_poses(moved_bodies_);
+  if (!moved_.empty()) {
+    taken_.swap(moved_);
+    gather_moved(taken_, nullptr, &moved_colliders_);
+    taken_.clear();
+  }
+  pull_collider_poses(moved_colliders_);
+  seen_hierarchy_ = core::Transform::hierarchy_epoch();
+}
+
+void WorldImpl::pull_body_poses(std::span<BodyProxy* const> bodies) {
+  for (BodyProxy* bp : bodies) {
     BodyProxy& b = *bp;
     core::Transform& t = b.rigidbody->transform();
-    if (!b.refused && !t.moved_since(synced_epoch_)) continue;
     const Pose now = transform_pose(t);
     if (!now.finite()) {
       if (!b.refused) {
@@ -511,6 +585,7 @@ void WorldImpl::pull_poses() {
                            format_vec(b.seen.position)));
       }
       b.refused = true;
+      retry_.emplace_back(t);
       t.set_position_and_rotation(b.seen.position, b.seen.rotation);
       continue;
     }
@@ -519,13 +594,16 @@ void WorldImpl::pull_poses() {
     b.seen = now;
     if (!b.dirty) teleport(b);
   }
+}
 
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    ColliderProxy& p = *colliders_[i];
+void WorldImpl::pull_collider_poses(std::span<ColliderProxy* const> colliders) {
+  // A collider comes under another body only by a change of parent somewhere.
+  const bool reparented = seen_hierarchy_ != core::Transform::hierarchy_epoch();
+  for (ColliderProxy* cp : colliders) {
+    ColliderProxy& p = *cp;
     if (p.dirty) continue;
     const Collider& c = *p.collider;
-    if (!p.refused && !c.transform().moved_since(synced_epoch_)) continue;
-    if (resolve_body(c) != p.body) {
+    if (reparented && resolve_body(c) != p.body) {
       p.dirty = any_dirty_ = true;
       continue;
     }
@@ -538,6 +616,7 @@ void WorldImpl::pull_poses() {
                            format_vec(pose.position)));
       }
       p.refused = true;
+      retry_.emplace_back(c.transform());
       continue;
     }
     if (p.refused || (!p.wheel && scale != p.scale)) {
@@ -570,7 +649,7 @@ void WorldImpl::pull_poses() {
 }
 
 void WorldImpl::sync() {
-  if (synced_epoch_ != core::Transform::pose_epoch()) pull_poses();
+  if (!moved_.empty() || !retry_.empty()) pull_poses();
   if (any_dirty_) {
     any_dirty_ = false;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
@@ -583,7 +662,7 @@ void WorldImpl::sync() {
       if (b->dirty) rebuild(*b);
   }
   retired_.clear();
-  synced_epoch_ = core::Transform::pose_epoch();
+  forget_moves();
 }
 
 void WorldImpl::apply_pending_forces() {
@@ -635,7 +714,8 @@ void WorldImpl::step(float dt) {
   apply_pending_forces();
   world.stepSimulation(dt, 0, dt);
   write_back();
-  synced_epoch_ = core::Transform::pose_epoch();
+  // The poses written back are the simulation's own, not moves to take in at the next sync.
+  forget_moves();
   gather_contacts();
   deliver_contacts();
 }

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/engine.hpp"
 #include "platform/core/math.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/physics/collision.hpp"
 #include "platform/physics/raycast.hpp"
 
@@ -142,7 +144,7 @@ struct PairState {
   ContactEvent::Kind kind = ContactEvent::Kind::Trigger;
 };
 
-class WorldImpl final : public btOverlapFilterCallback {
+class WorldImpl final : public btOverlapFilterCallback, public core::PoseWatcher {
  public:
   explicit WorldImpl(core::Engine& engine);
   ~WorldImpl() override;
@@ -150,6 +152,7 @@ class WorldImpl final : public btOverlapFilterCallback {
   WorldImpl& operator=(const WorldImpl&) = delete;
 
   bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+  void pose_may_have_changed(core::Transform& transform) override { moved_.emplace_back(transform); }
 
   void add_collider(Collider& collider);
   void remove_collider(Collider& collider);
@@ -188,6 +191,13 @@ class WorldImpl final : public btOverlapFilterCallback {
   void teleport(BodyProxy& body);
   void place_triggers(BodyProxy& body);
   void pull_poses();
+  void pull_body_poses(std::span<BodyProxy* const> bodies);
+  void pull_collider_poses(std::span<ColliderProxy* const> colliders);
+  // The bodies or colliders on the transforms taken from the moved list, in the world's own order.
+  void gather_moved(std::vector<core::Ref<core::Transform>>& from, std::vector<BodyProxy*>* bodies,
+                    std::vector<ColliderProxy*>* colliders);
+  // Everything moved so far counts as seen.
+  void forget_moves();
   void apply_pending_forces();
   void write_back();
   BodyProxy* resolve_body(const Collider& collider) const;
@@ -207,7 +217,14 @@ class WorldImpl final : public btOverlapFilterCallback {
   std::vector<ContactEvent> delivering_;
   // Shapes no longer used but maybe still referenced by a compound until its body is rebuilt.
   std::vector<std::unique_ptr<btCollisionShape>> retired_;
-  std::uint64_t synced_epoch_ = 0;
+  // Watched transforms that told of a change since the last sync, and those of proxies refused for
+  // a bad pose, which are looked at again every sync until they have a good one.
+  std::vector<core::Ref<core::Transform>> moved_;
+  std::vector<core::Ref<core::Transform>> retry_;
+  std::vector<core::Ref<core::Transform>> taken_;
+  std::vector<BodyProxy*> moved_bodies_;
+  std::vector<ColliderProxy*> moved_colliders_;
+  std::uint64_t seen_hierarchy_ = 0;
   std::int64_t step_index_ = 0;
   bool any_dirty_ = false;
 };

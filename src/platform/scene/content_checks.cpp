@@ -27,6 +27,12 @@ core::GameObject* require_child(core::GameObject* object, std::size_t index, con
   return nullptr;
 }
 
+core::GameObject* require_child(core::GameObject* object, std::size_t index, const core::Component& owner,
+                                std::string_view field, std::size_t element) {
+  if (!object || index < object->child_count()) return require_child(object, index, owner, field);
+  return require_child(object, index, owner, detail::element_field(field, element));
+}
+
 namespace detail {
 
 void report_not_set(const core::Component& owner, std::string_view field) {

@@ -45,6 +45,9 @@ T* require(const core::Ref<T>& ref, const core::Component& owner, std::string_vi
 // whose own lookup has reported already.
 core::GameObject* require_child(core::GameObject* object, std::size_t index, const core::Component& owner,
                                 std::string_view field);
+// The same for an object that is element `element` of a list field ("field[element]").
+core::GameObject* require_child(core::GameObject* object, std::size_t index, const core::Component& owner,
+                                std::string_view field, std::size_t element);
 
 // Element `index` of a list of references: "has no element N (M given)", or "field[N]" "is not set".
 template <class T>
@@ -54,7 +57,9 @@ T* require_element(const std::vector<core::Ref<T>>& list, std::size_t index, con
     detail::report_no_element(owner, field, index, list.size());
     return nullptr;
   }
-  return require(list[index], owner, detail::element_field(field, index));
+  if (T* target = list[index].get()) return target;
+  detail::report_not_set(owner, detail::element_field(field, index));
+  return nullptr;
 }
 
 // A component the object must carry ("\"Name\" has no <what>"); null, unreported, without an object.

@@ -156,6 +156,53 @@ TEST_F(TransformTest, SettingPositionAndRotationTogetherUnderAMovedParent) {
   EXPECT_TRUE(same_angles(child.euler_angles(), {0, 200, 0}));
 }
 
+// Hears which transforms said their world pose may have changed.
+class MoveLog : public core::PoseWatcher {
+ public:
+  void pose_may_have_changed(core::Transform& t) override { told.push_back(t.game_object().name()); }
+  std::vector<std::string> take() {
+    for (core::Transform* t : watched) t->pose_noticed();
+    return std::exchange(told, {});
+  }
+  void watch(std::initializer_list<core::Transform*> transforms) {
+    for (core::Transform* t : transforms) {
+      t->watch_pose(*this);
+      watched.push_back(t);
+    }
+  }
+  std::vector<std::string> told;
+  std::vector<core::Transform*> watched;
+};
+
+TEST_F(TransformTest, AWriteStalesTheWrittenSubtreeAndNothingElse) {
+  core::Transform& root = place("Root", {0, 0, 0}, {0, 0, 0});
+  core::Transform& arm = place("Arm", {1, 0, 0}, {0, 90, 0}, Vec3(1), &root.game_object());
+  core::Transform& hand = place("Hand", {0, 0, 2}, {0, 0, 0}, Vec3(1), &arm.game_object());
+  core::Transform& finger = place("Finger", {0, 1, 0}, {0, 0, 0}, Vec3(1), &hand.game_object());
+  core::Transform& leg = place("Leg", {-1, 0, 0}, {0, 0, 0}, Vec3(1), &root.game_object());
+  MoveLog moves;
+  moves.watch({&root, &arm, &hand, &finger, &leg});
+  EXPECT_TRUE(near(finger.position(), {3, 1, 0}));
+
+  arm.set_local_position({1, 5, 0});
+  EXPECT_EQ(moves.take(), (std::vector<std::string>{"Arm", "Hand", "Finger"}));
+  EXPECT_TRUE(near(finger.position(), {3, 6, 0})) << "the cached pose below follows the write";
+  EXPECT_TRUE(near(leg.position(), {-1, 0, 0}));
+
+  hand.set_local_euler_angles({0, 0, 90});
+  hand.set_local_scale(Vec3(2));  // told once until noticed
+  EXPECT_EQ(moves.take(), (std::vector<std::string>{"Hand", "Finger"}));
+  EXPECT_TRUE(near(finger.position(), {3, 5, 2}));
+  EXPECT_TRUE(same_rotation(finger.rotation(), core::euler_to_quat({0, 90, 90})));
+
+  leg.set_parent(&hand);  // the world pose kept, but it now moves with the hand
+  EXPECT_EQ(moves.take(), (std::vector<std::string>{"Leg"}));
+  root.set_local_position({0, 0, 10});
+  EXPECT_EQ(moves.take(), (std::vector<std::string>{"Root", "Arm", "Hand", "Finger", "Leg"}));
+  EXPECT_TRUE(near(leg.position(), {-1, 0, 10}));
+  for (core::Transform* t : moves.watched) t->unwatch_pose();
+}
+
 TEST_F(TransformTest, LookAtTurnsForwardToTheTargetWithoutRoll) {
   struct Row {
     Vec3 target;

@@ -14,6 +14,7 @@
 #include "platform/sdk/sdk_test_support.hpp"
 #include "platform/sdk/web/http_get.hpp"
 #include "platform/storage/scratch_dir.hpp"
+#include "support/config_server.hpp"
 
 #include <httplib.h>
 
@@ -22,37 +23,6 @@ namespace {
 
 using core::LogCapture;
 using core::LogLevel;
-
-// A configuration server on the loopback interface, on a port of its own choosing.
-class ConfigServer {
- public:
-  explicit ConfigServer(std::string body, int status = 200) : body_(std::move(body)), status_(status) {
-    server_.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
-      std::lock_guard lock(mutex_);
-      response.status = status_;
-      response.set_content(body_, "application/json");
-    });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    wait_until([this] { return server_.is_running(); });
-  }
-  ~ConfigServer() { stop(); }
-
-  void stop() {
-    if (!thread_.joinable()) return;
-    server_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
-
- private:
-  httplib::Server server_;
-  std::mutex mutex_;
-  std::string body_;
-  int status_;
-  int port_ = 0;
-  std::thread thread_;
-};
 
 constexpr const char* kGoodBody =
     R"({"settings": {"AdBanner": true, "InGameADTime": 12.5, "privacyPolicy": "https://example.test/privacy"}})";
@@ -150,7 +120,7 @@ TEST_F(RemoteConfigFetch, BadAnswersFallBackWithOneLineNamingTheFault) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.why);
-    ConfigServer server(row.body, row.status);
+    ConfigServer server(row.body, {.status = row.status});
     LogCapture log;
     EXPECT_EQ(fetch_from(server.url()), ConfigOrigin::Cached);
     ASSERT_EQ(log.lines().size(), 1u);

@@ -9,23 +9,31 @@
 
 #include "platform/sdk/sdk_test_support.hpp"
 
-namespace sitework::game {
+// A remote-configuration server on the loopback interface, on a port of its own choosing, that
+// answers GET /config with the body it was given. The answer may carry another status, and a held
+// server keeps every answer back until it is released, as a slow one does.
+struct ConfigAnswer {
+  int status = 200;
+  bool held = false;
+};
 
-// A configuration server on the loopback interface. A held server keeps every answer back until
-// it is released, as a slow one does.
 class ConfigServer {
  public:
-  explicit ConfigServer(std::string body, bool held = false) : body_(std::move(body)), held_(held) {
+  explicit ConfigServer(std::string body, ConfigAnswer answer = {})
+      : body_(std::move(body)), status_(answer.status), held_(answer.held) {
     server_.Get("/config", [this](const httplib::Request&, httplib::Response& response) {
       std::unique_lock lock(mutex_);
       released_.wait(lock, [this] { return !held_; });
+      response.status = status_;
       response.set_content(body_, "application/json");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    sdk::wait_until([this] { return server_.is_running(); });
+    sitework::sdk::wait_until([this] { return server_.is_running(); });
   }
   ~ConfigServer() { stop(); }
+  ConfigServer(const ConfigServer&) = delete;
+  ConfigServer& operator=(const ConfigServer&) = delete;
 
   void release() {
     {
@@ -48,9 +56,8 @@ class ConfigServer {
   std::mutex mutex_;
   std::condition_variable released_;
   std::string body_;
+  int status_;
   bool held_;
   int port_ = 0;
   std::thread thread_;
 };
-
-}  // namespace sitework::game
