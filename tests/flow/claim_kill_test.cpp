@@ -36,7 +36,9 @@ bool doubled(int day) { return day % 3 == 0; }
 
 // The child: the game on the data directory, claiming day after day (the offset moved on a day
 // before each claim) until it is killed. It picks up where the last child's store left off.
-[[noreturn]] void claim_until_killed(const std::filesystem::path& dir) {
+// It says on `ready` when its first claim is about to be made, so that the kills land among the
+// claims however long the start takes on a loaded machine.
+[[noreturn]] void claim_until_killed(const std::filesystem::path& dir, int ready) {
   core::Engine engine;
   engine.service<storage::StoreService>().open(std::make_shared<storage::FileBackend>(dir));
   engine.service<app::Application>().settings().set_clock_start(
@@ -51,6 +53,8 @@ bool doubled(int day) { return day % 3 == 0; }
   object.set_active(true);
   core::GameObject::create("Tracker").add_component<IntegrationDailyRewards>();
   engine.run_frames(1, 20'000);
+  const char byte = 1;
+  if (::write(ready, &byte, 1) != 1) ::_exit(2);
   for (int i = 0; i < kClaimsPerChild; ++i) {
     if (timer.availableReward == 0) {
       timer.debugTime += core::TimeSpan::from_days(1);
@@ -122,10 +126,19 @@ TEST(ClaimKill, KillsAtRandomMomentsLeaveEveryStoreWholeAndItsClaimsPaid) {
   int claims = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_NE(child, -1);
-    if (child == 0) claim_until_killed(dir.path());
-    std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
+    if (child == 0) {
+      ::close(ready[0]);
+      claim_until_killed(dir.path(), ready[1]);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (started) std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "ads/config_server.hpp"
+#include "support/config_server.hpp"
 #include "support/content_dir.hpp"
 #include "support/run_program.hpp"
 
@@ -32,7 +32,7 @@ std::string file_text(const fs::path& path) {
 }
 
 TEST(ReproducibleRun, TwentyRunsWithARemoteConfigurationGiveOneLogAndOneStore) {
-  sitework::game::ConfigServer server(R"({"settings": {"AdBanner": true, "someKey": "served"}})");
+  ConfigServer server(R"({"settings": {"AdBanner": true, "someKey": "served"}})");
   std::string first_log;
   std::string first_prefs;
   for (int run = 0; run < 20; ++run) {
