@@ -130,7 +130,6 @@ class MissionStep : public core::Component {
   VehicleParts park_on_zone(const core::Ref<core::GameObject>& vehicle, std::string_view vehicle_field,
                             core::Ref<core::GameObject>& cube, core::GameObject* own_camera = nullptr,
                             bool clear_can_control = true);
-
 };
 
 }  // namespace sitework::game
