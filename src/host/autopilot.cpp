@@ -11,6 +11,7 @@
 #include "host/first_scene_pilot.hpp"
 #include "host/menu_pilot.hpp"
 #include "missions/mission_step.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/core/component_cast.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
@@ -181,6 +182,12 @@ bool Autopilot::mission_panel_shown() const {
                      });
 }
 
+bool Autopilot::machine_moving() const {
+  return std::any_of(
+      scene_.animators.begin(), scene_.animators.end(),
+      [](const core::Ref<anim::Animator>& machine) { return machine && machine->in_one_shot(); });
+}
+
 // The vehicle goes where the level's markers send it once the mission panel is closed; a result
 // dialog ends the drive.
 void Autopilot::sample(input::InputFrame& frame, double seconds) {
@@ -274,7 +281,12 @@ ui::Button* Autopilot::first_pressable(const std::function<bool(const ui::Button
   return it == pressable_.end() ? nullptr : *it;
 }
 
-ui::Button* Autopilot::mission_button() { return first_pressable(calls_mission_step); }
+// A person presses nothing under the mission panel, and lets a crane finish its swing before the
+// next press, even where the chain shows the next button at once.
+ui::Button* Autopilot::mission_button() {
+  if (mission_panel_shown() || machine_moving()) return nullptr;
+  return first_pressable(calls_mission_step);
+}
 
 ui::Button* Autopilot::dialog_button() {
   return first_pressable([](const ui::Button& b) { return calls(b, "GameDialogs", "Dia_Resume"); });

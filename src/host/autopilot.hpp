@@ -58,6 +58,8 @@ class Autopilot : public input::InputSource {
   bool success_shown() const;
   bool failure_shown() const;
   bool mission_panel_shown() const;
+  // A machine on screen is still in the move a press started.
+  bool machine_moving() const;
 
   void steer_road_clean();
   // The first scene's consent panel, accepted.
@@ -75,7 +77,8 @@ class Autopilot : public input::InputSource {
   ui::Button* level_button();
   // The mission panel's start button, once it has come alive.
   ui::Button* mission_start_button();
-  // A button a mission step has put up (attach the trailer, work the crane...).
+  // A button a mission step has put up (attach the trailer, work the crane...), once the mission
+  // panel is closed and the machines have finished the move the last press started.
   ui::Button* mission_button();
   // A dialog's button that takes the level on (resume after a pause).
   ui::Button* dialog_button();

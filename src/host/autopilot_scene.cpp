@@ -6,6 +6,7 @@
 #include "flow/level_selection.hpp"
 #include "flow/statements.hpp"
 #include "missions/mission_step.hpp"
+#include "platform/anim/animator.hpp"
 #include "platform/core/component_cast.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/physics/collider.hpp"
@@ -35,6 +36,7 @@ const AutopilotScene::Tree& AutopilotScene::tree_of(core::GameObject& root) {
   tree.level_list = root.get_component_in_children<game::Level_Selection>(true);
   collect(root, tree.panels);
   collect(root, tree.steps);
+  collect(root, tree.animators);
   for (physics::Collider* collider : root.get_components_in_children<physics::Collider>(true))
     if (collider->is_trigger()) tree.triggers.emplace_back(collider);
   return tree;
@@ -54,6 +56,7 @@ void AutopilotScene::look(core::Engine& engine) {
   mission_panels.clear();
   steps.clear();
   tagged_zones.clear();
+  animators.clear();
   for (core::GameObject* root : roots) tree_of(*root);  // new trees first: the list may grow
   std::vector<const Tree*> trees;
   for (core::GameObject* root : roots) trees.push_back(&tree_of(*root));
@@ -62,6 +65,7 @@ void AutopilotScene::look(core::Engine& engine) {
     if (!level_list) level_list = tree->level_list;
     append(mission_panels, tree->panels);
     append(steps, tree->steps);
+    append(animators, tree->animators);
   }
   std::vector<std::string_view> tags;
   for (const core::Ref<game::MissionStep>& step : steps)
@@ -83,6 +87,7 @@ void AutopilotScene::forget() {
   mission_panels.clear();
   steps.clear();
   tagged_zones.clear();
+  animators.clear();
   ++generation;
 }
 

@@ -6,6 +6,9 @@
 #include "platform/core/engine.hpp"
 #include "platform/core/object.hpp"
 
+namespace sitework::anim {
+class Animator;
+}
 namespace sitework::physics {
 class Collider;
 }
@@ -31,6 +34,8 @@ class AutopilotScene {
   std::vector<core::Ref<game::MissionStep>> steps;
   // The zones that steps on vehicles wait for: trigger colliders carrying one of their tags.
   std::vector<core::Ref<physics::Collider>> tagged_zones;
+  // The state machines that move what is on screen (a crane's jib, a bridge), shown or not.
+  std::vector<core::Ref<anim::Animator>> animators;
 
   // Counts the looks that found other trees active, so that what is derived from the lists above
   // knows when to take them again.
@@ -48,6 +53,7 @@ class AutopilotScene {
     std::vector<core::Ref<game::Statements>> panels;
     std::vector<core::Ref<game::MissionStep>> steps;
     std::vector<core::Ref<physics::Collider>> triggers;
+    std::vector<core::Ref<anim::Animator>> animators;
   };
   const Tree& tree_of(core::GameObject& root);
 

@@ -1,6 +1,7 @@
 #include "tasks/debug_aids.hpp"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
@@ -9,10 +10,25 @@
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/screen_size.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/sdk/sdk_settings.hpp"
 #include "platform/ui/overlay.hpp"
 #include "tasks/prop_checks.hpp"
 
 namespace sitework::game {
+
+// --- The switch.
+
+void DebugAidsSwitch::on_create() {
+  if (!core::Engine::current().service<sdk::SdkSettings>().debug_aids()) {
+    core::destroy(game_object());
+    return;
+  }
+  // An aid coming on may change the tree: the list is taken first.
+  std::vector<core::Ref<core::GameObject>> aids;
+  for (const auto& aid : game_object().children()) aids.emplace_back(aid.get());
+  for (const auto& aid : aids)
+    if (aid) aid->set_active(true);
+}
 
 // --- Reset.
 

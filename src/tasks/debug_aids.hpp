@@ -14,6 +14,16 @@ namespace sitework::game {
 // Developer aids: no game component refers to them, and a scene carries them only while the game
 // is being worked on.
 
+// Keeps the developer aids out of a scene unless the host allows them. The aids are its children,
+// which the content leaves switched off: with the aids allowed they come on as the switch is
+// created; without, the switch goes with them, and none of them is ever created.
+class DebugAidsSwitch : public core::Component {
+ public:
+  static void bind(core::ClassBuilder<DebugAidsSwitch>&) {}
+
+  void on_create() override;
+};
+
 // Loads the scene again when R is pressed.
 class Reset : public core::Component {
  public:

@@ -36,6 +36,7 @@ void register_tasks_classes() {
   registry.add<Big_Truck_Manager>("Big_Truck_Manager");
   registry.add<Start1>("Start1");
   registry.add<ExplodeMesh>("ExplodeMesh");
+  registry.add<DebugAidsSwitch>("DebugAidsSwitch");
   registry.add<Reset>("Reset");
   registry.add<FPSDisplay>("FPSDisplay");
   registry.add<FreeflightCamera>("FreeflightCamera");

@@ -1,16 +1,19 @@
 // The autopilot in a level: the buttons it presses and the zones it drives to.
 #include <gtest/gtest.h>
 
+#include "flow/statements.hpp"
 #include "host/autopilot.hpp"
 #include "host/combined_input.hpp"
 #include "missions/cinematics.hpp"
 #include "missions/garage_steps.hpp"
+#include "missions/machine_scene.hpp"
 #include "missions/mission_scene.hpp"
 #include "missions/site_triggers.hpp"
 #include "platform/input/input_script.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
+#include "vehicles/button_chains.hpp"
 
 namespace sitework::host {
 namespace {
@@ -124,6 +127,58 @@ TEST_F(AutopilotInLevel, TheInputScriptWinsOverTheAutopilotWhileItHolds) {
   EXPECT_LT(std::abs(car().transform().position().z), 0.5f);
   run_seconds(5);
   EXPECT_GT(car().transform().position().z, 5.0f);
+}
+
+class AutopilotAtMachines : public game::testing::MachineScene {};
+
+// A person closes the mission panel before anything else, and lets the tower crane finish each
+// move (4 s, 3 s) before the next press, although this crane shows the next button at once.
+TEST_F(AutopilotAtMachines, WaitsForTheMissionPanelAndForEachMoveOfTheMachine) {
+  GameObject& panel = thing("Mission_Panel");
+  panel.add_component<game::Statements>();
+  GameObject& crane = animated("Crane", "tower_crane");
+  GameObject& owner = sounding(thing("Tower_Crane_Control"));
+  const char* kChain = "TowerCraneControlLevel27";
+  GameObject& move = button("Move", owner, kChain, "Crane_Hook_Move", true);
+  GameObject& rope = button("Rope", owner, kChain, "Crane_Rope_Lower");
+  GameObject& lift = button("Lift", owner, kChain, "Crane_Final_Move");
+  GameObject& screen = thing("Screen");
+  screen.add_component<ui::Canvas>();
+  for (GameObject* b : {&move, &rope, &lift}) b->transform().set_parent(&screen.transform());
+  owner.add_component<game::TowerCraneControlLevel27>([&](game::TowerCraneControlLevel27& c) {
+    c.Crane_Move_Button = &move;
+    c.Crane_Rope_Button = &rope;
+    c.Crane_MoveUp_Button = &lift;
+    c.Crane = &crane;
+    c.Crane_Controls = &thing("Controls", {}, false);
+    c.Hook = &thing("Hook", {0, 12, 0});
+    c.Black_Screen = &thing("Black_Screen", {}, false);
+    c.Pillar1 = &thing("Pillar1", {4, 0, 0});
+  });
+  host::Autopilot autopilot(engine_);
+  std::vector<std::pair<std::string, double>> presses;  // what, and when
+  const auto run_until = [&](double until) {
+    while (now() < until) {
+      step();
+      for (const std::string& line : log_.texts())
+        if (line.rfind("[AUTOPILOT] mission button: pressing ", 0) == 0 &&
+            std::none_of(presses.begin(), presses.end(), [&](const auto& p) { return p.first == line; }))
+          presses.emplace_back(line, now());
+    }
+  };
+  run_until(2.0);
+  EXPECT_TRUE(presses.empty()) << "nothing is pressed under the mission panel";
+  panel.set_active(false);
+  run_until(12.0);
+  ASSERT_EQ(presses.size(), 3u);
+  EXPECT_EQ(presses[0].first, "[AUTOPILOT] mission button: pressing Screen/Move");
+  EXPECT_EQ(presses[1].first, "[AUTOPILOT] mission button: pressing Screen/Rope");
+  EXPECT_EQ(presses[2].first, "[AUTOPILOT] mission button: pressing Screen/Lift");
+  EXPECT_LT(presses[0].second, 2.25);
+  EXPECT_GE(presses[1].second - presses[0].second, 4.0) << "the swing over the pillar";
+  EXPECT_LT(presses[1].second - presses[0].second, 4.25);
+  EXPECT_GE(presses[2].second - presses[1].second, 3.0) << "the rope going down";
+  EXPECT_LT(presses[2].second - presses[1].second, 3.25);
 }
 
 }  // namespace

@@ -48,4 +48,12 @@ INSTANTIATE_TEST_SUITE_P(ContentLevels, LevelPlaythrough, ::testing::Values(1, 2
                            return "ContentIndex" + std::to_string(param.param);
                          });
 
+// The heavy truck's deliveries, the machines worked by their buttons alone, the bridge fences and
+// the placement tasks.
+INSTANTIATE_TEST_SUITE_P(ContentLevelsOfMachines, LevelPlaythrough,
+                         ::testing::Values(22, 23, 24, 25, 26, 27, 28, 37, 39, 40, 41),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "ContentIndex" + std::to_string(param.param);
+                         });
+
 }  // namespace

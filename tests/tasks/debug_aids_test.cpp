@@ -7,6 +7,9 @@
 #include "missions/mission_scene.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/render/screen_size.hpp"
+#include "platform/scene/assets.hpp"
+#include "platform/scene/copy.hpp"
+#include "platform/sdk/sdk_settings.hpp"
 #include "platform/ui/overlay.hpp"
 
 namespace sitework::game::testing {
@@ -18,6 +21,34 @@ class DebugAids : public MissionScene {
  protected:
   input::InputService& input() { return engine_.service<input::InputService>(); }
 };
+
+// The game's own aids, as its scenes carry them: each one running with the host's leave, and none
+// of them ever created (nor their holder left in the scene) without it.
+TEST_F(DebugAids, TheShippedAidsArePresentOnlyWithTheHostsLeave) {
+  ASSERT_TRUE(dir_.copy_from_game("prefabs/debug/debug_aids.json"));
+  scene::ContentErrors errors;
+  const GameObject* aids = engine_.service<scene::Assets>().prefab("prefabs/debug/debug_aids.json", errors);
+  ASSERT_TRUE(aids && errors.empty());
+  const auto running = [&] {
+    int count = 0;
+    for (const auto& root : engine_.active_scene().roots()) {
+      count += static_cast<int>(root->get_components_in_children<Reset>(false).size() +
+                                root->get_components_in_children<FPSDisplay>(false).size() +
+                                root->get_components_in_children<FreeflightCamera>(false).size() +
+                                root->get_components_in_children<starFxController>(false).size());
+    }
+    return count;
+  };
+  for (const bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+    engine_.service<sdk::SdkSettings>().set_debug_aids(allowed);
+    const core::Ref<GameObject> holder = &scene::instantiate(*aids);
+    step();
+    EXPECT_EQ(running(), allowed ? 4 : 0);
+    EXPECT_EQ(static_cast<bool>(holder), allowed);
+    EXPECT_EQ(static_cast<bool>(starFxController::myStarFxController), allowed);
+  }
+}
 
 TEST_F(DebugAids, FPSDisplayAtASteady50FramesASecondReads20msAnd50fps) {
   engine_.service<render::ScreenSize>().set(1280, 720);

@@ -163,6 +163,16 @@ float Animator::normalized_time() const {
   return static_cast<float>(time_ - std::floor(time_));
 }
 
+bool Animator::in_one_shot() const {
+  const AnimatorController* c = controller_.get();
+  if (!c || state_ < 0 || state_ >= static_cast<int>(c->states().size()) || !is_active_and_enabled())
+    return false;
+  const AnimatorState& state = c->states()[static_cast<std::size_t>(state_)];
+  if (state.loop) return false;
+  const float speed = state_speed(state);
+  return speed > 0.0f ? time_ < 1.0 : speed < 0.0f && time_ > 0.0;
+}
+
 float Animator::state_speed(const AnimatorState& state) const {
   float s = state.speed * speed_;
   if (!state.speed_parameter.empty()) {

@@ -50,6 +50,9 @@ class Animator : public core::Component {
   }
   // Within the current pass of the state: 0 at its start, 1 at its end.
   float normalized_time() const;
+  // Playing a state that does not loop and has not come to its end yet (its start, when it plays
+  // backwards): what it moves is still on its way. A state held at speed 0 is not on its way.
+  bool in_one_shot() const;
 
   float speed() const { return speed_; }
   void set_speed(float speed) { speed_ = speed; }

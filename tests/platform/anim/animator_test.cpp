@@ -174,6 +174,32 @@ TEST(Animator, StateAndTimeFollowTheRules) {
   }
 }
 
+// What it moves is on its way while a state that does not loop has not reached its end (its start
+// when played backwards).
+TEST(Animator, AOneShotIsOnItsWayUntilItsEnd) {
+  struct Row {
+    const char* name;
+    std::function<void(Rig&)> script;
+    bool on_its_way;
+  };
+  const auto backwards = [](Rig& t) { t.animator->set_float("Direction", -1.0f); };
+  const std::vector<Row> rows = {
+      {"half way", [](Rig& t) { t.run(0.5); }, true},
+      {"at its end", [](Rig& t) { t.run(1.2); }, false},
+      {"backwards, before its start", [&](Rig& t) { t.run(0.5), backwards(t), t.run(0.3); }, true},
+      {"backwards, at its start", [&](Rig& t) { t.run(0.5), backwards(t), t.run(0.6); }, false},
+      {"held at speed 0", [](Rig& t) { t.run(0.3), t.animator->set_float("Direction", 0.0f); }, false},
+      {"a looping state", [](Rig& t) { t.animator->play("Idle"), t.run(0.5); }, false},
+      {"disabled half way", [](Rig& t) { t.run(0.5), t.animator->set_enabled(false); }, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Rig rig;
+    row.script(rig);
+    EXPECT_EQ(rig.animator->in_one_shot(), row.on_its_way);
+  }
+}
+
 TEST_F(AnimatorTest, DisabledMachineKeepsItsPose) {
   run(0.5);
   EXPECT_NEAR(object->transform().local_position().x, 5.0f, 1e-3f);
