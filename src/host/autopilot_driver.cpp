@@ -102,6 +102,17 @@ void ZoneDriver::look(const vehicle::VehicleController& vehicle, const Autopilot
 }
 
 void ZoneDriver::drive(const vehicle::VehicleController& vehicle, input::InputFrame& frame, float dt) {
+  // A level that swaps vehicles hands the driving to the one now active: it starts afresh from
+  // where that one stands, with the zones already done still done.
+  if (&vehicle != driven_.get()) {
+    if (driven_) {
+      core::log_info(
+          core::format("[AUTOPILOT] drive: now driving {0}", core::object_path(vehicle.game_object())));
+      target_ = nullptr;
+      helper_.reset();
+    }
+    driven_ = &vehicle;
+  }
   // A zone disarmed since the last look is no longer driven to; one armed since waits for the next.
   std::vector<const Zone*> zones;
   for (const Zone& zone : zones_)
@@ -137,6 +148,7 @@ void ZoneDriver::reset() {
   zones_.clear();
   entered_.clear();
   target_ = nullptr;
+  driven_ = nullptr;
   helper_.reset();
 }
 
