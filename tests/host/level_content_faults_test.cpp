@@ -2,31 +2,15 @@
 // object and field, and a level that lost a part still plays to its end around it.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "support/content_dir.hpp"
+#include "support/run_program.hpp"
 
 namespace {
-
-struct Result {
-  int code;
-  std::string output;
-};
-
-Result run(const std::string& args) {
-  const std::string command = std::string(SITEWORK_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 // The game's content, copied, with `from` replaced by `to` in one of its files.
 class BrokenLevelContent : public ::testing::Test {
@@ -58,7 +42,7 @@ TEST_F(BrokenLevelContent, ValidateNamesTheMissingStateZonePartAndReference) {
   content_.write("prefabs/missions/trash_point.json", kTrashPointWithoutPose);
   replace("scenes/gameplay/level_22.json", R"("Next_ParkPoint": {"ref": "level22.river"})",
           R"("Next_ParkPoint": null)");
-  const Result r = run("--content " + content_.root().string() + " validate");
+  const ProgramResult r = run_sitework("--content " + content_.root().string() + " validate");
   EXPECT_EQ(r.code, 2);
   for (
       const char* line : {
@@ -77,9 +61,9 @@ TEST_F(BrokenLevelContent, ValidateNamesTheMissingStateZonePartAndReference) {
 // The truck empties each bin where it has stopped, and the level goes on to the dump and its end.
 TEST_F(BrokenLevelContent, ALevelPlaysOnAroundAMissingPart) {
   content_.write("prefabs/missions/trash_point.json", kTrashPointWithoutPose);
-  const Result r =
-      run("--content " + content_.root().string() +
-          " run --scene GamePlay --level 12 --autopilot --until success --data-dir " + data_.root().string());
+  const ProgramResult r = run_sitework(
+      "--content " + content_.root().string() +
+      " run --scene GamePlay --level 12 --autopilot --until success --data-dir " + data_.root().string());
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(
       r.output.find("Trash_Point_2:TrashTruckManager.Transform_Cube: the \"Trash\" zone has no child 1"),
