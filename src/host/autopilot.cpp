@@ -189,8 +189,8 @@ bool Autopilot::mission_panel_shown() const {
                      });
 }
 
-// The vehicle goes where the level's markers send it once the mission panel is closed and while
-// the driving controls are shown; a result dialog ends the drive.
+// The vehicle goes where the level's markers send it once the mission panel is closed; a result
+// dialog ends the drive.
 void Autopilot::sample(input::InputFrame& frame, double seconds) {
   const float dt = last_sample_ < 0.0 ? 0.0f : static_cast<float>(seconds - last_sample_);
   last_sample_ = seconds;
