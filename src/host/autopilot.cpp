@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 
+#include "flow/construction_manager.hpp"
 #include "flow/game_dialogs.hpp"
 #include "flow/level_selection.hpp"
 #include "flow/playlist_runtime.hpp"
@@ -62,6 +63,13 @@ bool calls_mission_step(const ui::Button& button) {
 }
 
 bool shown(const core::Ref<core::GameObject>& object) { return object && object->active_in_hierarchy(); }
+
+// A person drives only with the pedals and the wheel on the screen: while a cut-scene or a step
+// holds the vehicle, the controls are hidden, and whatever moves the vehicle then is the game's.
+bool driving_controls_shown() {
+  const game::ConstructionManager* manager = game::ConstructionManager::instance.get();
+  return !manager || !manager->DrivingControls || shown(manager->DrivingControls);
+}
 
 }  // namespace
 
@@ -193,7 +201,9 @@ bool Autopilot::machine_moving() const {
 void Autopilot::sample(input::InputFrame& frame, double seconds) {
   const float dt = last_sample_ < 0.0 ? 0.0f : static_cast<float>(seconds - last_sample_);
   last_sample_ = seconds;
-  if (scene_.steps.empty() || success_shown() || failure_shown() || mission_panel_shown()) return;
+  if (scene_.steps.empty() || success_shown() || failure_shown() || mission_panel_shown() ||
+      !driving_controls_shown())
+    return;
   const vehicle::VehicleController* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle();
   if (!vehicle) return;
   driver_.drive(*vehicle, frame, dt);

@@ -8,6 +8,7 @@
 #include "platform/core/format.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
+#include "platform/core/transform.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/vehicle/vehicle_controller.hpp"
 
@@ -19,10 +20,18 @@ bool armed(const physics::Collider* zone) {
   return zone && zone->is_trigger() && zone->is_active_and_enabled();
 }
 
-bool overlaps(const physics::Bounds& a, const physics::Bounds& b) {
-  const core::Vec3 d = glm::abs(a.center - b.center);
-  const core::Vec3 reach = a.extents + b.extents;
-  return d.x <= reach.x && d.y <= reach.y && d.z <= reach.z;
+// The vehicle is in the zone once its front, middle or back stands inside the zone's own shape,
+// turned as the zone is: boxes around the two would meet well before a turned zone is reached.
+bool reached(const physics::Collider& body, const physics::Collider& zone,
+             const physics::Bounds& zone_bounds) {
+  const physics::Bounds shape = body.local_bounds();
+  const core::Transform& t = body.transform();
+  for (const float along : {-1.0f, 0.0f, 1.0f}) {
+    core::Vec3 point = t.transform_point(shape.center + core::Vec3(0.0f, 0.0f, along * shape.extents.z));
+    point.y = zone_bounds.center.y;  // heights do not count
+    if (zone.contains_point(point)) return true;
+  }
+  return false;
 }
 
 float flat_distance(const core::Vec3& a, const core::Vec3& b) {
@@ -102,14 +111,24 @@ void ZoneDriver::look(const vehicle::VehicleController& vehicle, const Autopilot
 }
 
 void ZoneDriver::drive(const vehicle::VehicleController& vehicle, input::InputFrame& frame, float dt) {
+  // A level that swaps vehicles hands the driving to the one now active: it starts afresh from
+  // where that one stands, with the zones already done still done.
+  if (&vehicle != driven_.get()) {
+    if (driven_) {
+      core::log_info(
+          core::format("[AUTOPILOT] drive: now driving {0}", core::object_path(vehicle.game_object())));
+      target_ = nullptr;
+      helper_.reset();
+    }
+    driven_ = &vehicle;
+  }
   // A zone disarmed since the last look is no longer driven to; one armed since waits for the next.
   std::vector<const Zone*> zones;
   for (const Zone& zone : zones_)
     if (armed(zone.collider.get())) zones.push_back(&zone);
   if (const physics::Collider* body = body_of(vehicle.game_object())) {
-    const physics::Bounds shape = body->bounds();
     for (const Zone* zone : zones)
-      if (overlaps(shape, zone->bounds)) entered_.insert(zone->collider->id());
+      if (reached(*body, *zone->collider, zone->bounds)) entered_.insert(zone->collider->id());
   }
   physics::Collider* chosen = choose(vehicle, zones);
   if (!chosen) {
@@ -137,6 +156,7 @@ void ZoneDriver::reset() {
   zones_.clear();
   entered_.clear();
   target_ = nullptr;
+  driven_ = nullptr;
   helper_.reset();
 }
 

@@ -52,6 +52,7 @@ class ZoneDriver {
   std::unordered_map<std::uint64_t, physics::Bounds> bounds_;
   int bounds_generation_ = -1;
   core::Ref<physics::Collider> target_;
+  core::Ref<const vehicle::VehicleController> driven_;
   vehicle::DrivingHelper helper_;
 };
 

@@ -109,6 +109,56 @@ TEST_F(AutopilotInLevel, DrivesToEachArmedZoneInTurnAndNotBackIntoAGarageItLeft)
                                                          "[AUTOPILOT] drive: heading for Final"}));
 }
 
+// While a cut-scene or a step holds the vehicle the controls are hidden: nothing is driven then.
+TEST_F(AutopilotInLevel, DrivesOnlyWhileTheDrivingControlsAreShown) {
+  car().transform().set_position({0, 0.02f, 0});
+  zone("Final", {0, 0, 40}, "ParkPoint2");
+  GameObject& controls = *setup().DrivingControls;
+  controls.set_active(false);
+  Autopilot autopilot(engine_);
+  play_with(autopilot);
+  run_seconds(3);
+  EXPECT_LT(std::abs(car().transform().position().z), 0.5f);
+  // Standing still with hidden controls is not being stuck: it sets off forwards, not backing out.
+  controls.set_active(true);
+  float lowest = car().transform().position().z;
+  for (int frame = 0; frame < 60 * 30 && events_.empty(); ++frame) {
+    step();
+    lowest = std::min(lowest, car().transform().position().z);
+  }
+  EXPECT_EQ(events_, std::vector<std::string>{"success"});
+  EXPECT_GT(lowest, -0.1f);
+}
+
+TEST_F(AutopilotInLevel, FollowsASwapToTheVehicleNowActive) {
+  car().transform().set_position({0, 0.02f, 0});
+  car2().transform().set_position({20, 0.02f, 0});
+  GameObject& final_zone = zone("Final", {20, 0, 40}, "ParkPoint2");
+  Autopilot autopilot(engine_);
+  play_with(autopilot);
+  run_seconds(1);
+  car().set_active(false);
+  car2().set_active(true);
+  for (int frame = 0; frame < 60 * 30 && events_.empty(); ++frame) step();
+  EXPECT_EQ(events_, std::vector<std::string>{"success"});
+  EXPECT_FALSE(final_zone.active_self());  // reached by the second vehicle
+  EXPECT_FALSE(car2().active_self());
+  EXPECT_TRUE(log_.contains("[AUTOPILOT] drive: now driving Car2"));
+}
+
+// Driving at 45 degrees into a zone turned the same way: the boxes around the two meet well
+// before the vehicle is in, and that must not count as having been there.
+TEST_F(AutopilotInLevel, ReachesAZoneTurnedAcrossTheWorldAxes) {
+  car().transform().set_position({10, 0.02f, 10});
+  car().transform().set_local_euler_angles({0, 45, 0});
+  GameObject& final_zone = zone("Final", {20, 0, 20}, "ParkPoint2");
+  final_zone.transform().set_local_euler_angles({0, 45, 0});
+  Autopilot autopilot(engine_);
+  play_with(autopilot);
+  for (int frame = 0; frame < 60 * 30 && events_.empty(); ++frame) step();
+  EXPECT_EQ(events_, std::vector<std::string>{"success"});
+}
+
 TEST_F(AutopilotInLevel, TheInputScriptWinsOverTheAutopilotWhileItHolds) {
   car().transform().set_position({0, 0.02f, 0});
   GameObject& bridge = zone("Bridge", {0, 0, 40});
