@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/autopilot_driver.hpp"
+#include "host/autopilot_plan.hpp"
 #include "host/autopilot_scene.hpp"
 #include "host/roadclean_pilot.hpp"
 #include "platform/core/engine.hpp"
@@ -77,7 +78,9 @@ class Autopilot : public input::InputSource {
   ui::Button* mission_start_button();
   // A button a mission step has put up (attach the trailer, work the crane...).
   ui::Button* mission_button();
-  // A dialog's button that takes the level on (resume after a pause).
+  // The button the level's plan asks for now.
+  ui::Button* plan_button();
+  // A dialog's button that takes the level on (resume after a pause, on from the rate-us panel).
   ui::Button* dialog_button();
   // The result dialogs' way on: the next level after a success, the same one after a failure.
   ui::Button* next_level_button();
@@ -101,6 +104,7 @@ class Autopilot : public input::InputSource {
   RoadCleanPilot road_clean_;
   AutopilotScene scene_;
   ZoneDriver driver_;
+  PlanRunner plan_;
 };
 
 }  // namespace sitework::host

@@ -17,6 +17,8 @@ class Statements;
 
 namespace sitework::host {
 
+class AutopilotPlan;
+
 // What the autopilot knows of the scene it is in: the level list, the mission steps, the mission
 // panels and the zones that steps on a vehicle wait for. Each tree under a root of the scene is gone over
 // once, hidden parts included (they come on as the level goes), the first time a look finds its root active:
@@ -31,6 +33,8 @@ class AutopilotScene {
   std::vector<core::Ref<game::MissionStep>> steps;
   // The zones that steps on vehicles wait for: trigger colliders carrying one of their tags.
   std::vector<core::Ref<physics::Collider>> tagged_zones;
+  // The plan of the level in play, if its content gives one.
+  core::Ref<AutopilotPlan> plan;
 
   // Counts the looks that found other trees active, so that what is derived from the lists above
   // knows when to take them again.
@@ -48,6 +52,7 @@ class AutopilotScene {
     std::vector<core::Ref<game::Statements>> panels;
     std::vector<core::Ref<game::MissionStep>> steps;
     std::vector<core::Ref<physics::Collider>> triggers;
+    core::Ref<AutopilotPlan> plan;
   };
   const Tree& tree_of(core::GameObject& root);
 

@@ -1,0 +1,475 @@
+#include "host/autopilot_plan.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/core/format.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/scene/content_reports.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
+
+namespace sitework::host {
+
+namespace {
+
+using Order = PlanRunner::Order;
+using StepState = PlanRunner::StepState;
+
+// A piece has moved once it lies this far from where it was first seen (pushed, lifted, sunk).
+constexpr float kMovedMetres = 0.3f;
+
+// What a step's function is given at a look.
+struct Look {
+  const PlanStep& step;
+  StepState& state;
+  core::GameObject& level;  // the root of the plan's level
+  const vehicle::VehicleController* vehicle;
+  std::int64_t now_us;
+};
+
+// Nothing: the step is done. Otherwise what to do until the next look.
+using Answer = std::optional<Order>;
+
+enum Need : unsigned {
+  kTarget = 1u << 0,
+  kZone = 1u << 1,  // a trigger collider on `zone`
+  kTag = 1u << 2,
+  kTargetOrTag = 1u << 3,
+  kInput = 1u << 4,  // `axis` or `key`
+  kSeconds = 1u << 5,
+  kTargetZone = 1u << 6,  // a trigger collider on `target`
+  kButton = 1u << 7,      // an on-screen button on `target`
+};
+
+core::Vec3 flat(core::Vec3 v) {
+  v.y = 0.0f;
+  return v;
+}
+
+float flat_distance(const core::Vec3& a, const core::Vec3& b) { return glm::length(flat(a - b)); }
+
+// Seen on the screen: the object (or its child `look`) is shown and, when it draws something,
+// draws it.
+bool shown(const core::GameObject& object, int look) {
+  const core::GameObject* part = &object;
+  if (look >= 0) {
+    if (static_cast<std::size_t>(look) >= object.child_count()) return false;
+    part = &object.child(static_cast<std::size_t>(look));
+  }
+  if (!part->active_in_hierarchy()) return false;
+  const render::Renderer* renderer = part->get_component<render::Renderer>();
+  return !renderer || renderer->enabled();
+}
+
+physics::Collider* trigger_of(const core::GameObject& object) {
+  for (physics::Collider* c : object.get_components<physics::Collider>())
+    if (c->is_trigger()) return c;
+  return nullptr;
+}
+
+bool armed(const physics::Collider* zone) { return zone && zone->is_active_and_enabled(); }
+
+bool inside(const physics::Bounds& zone, const core::Vec3& p) {
+  const core::Vec3 lo = zone.min();
+  const core::Vec3 hi = zone.max();
+  return p.x >= lo.x && p.x <= hi.x && p.z >= lo.z && p.z <= hi.z;
+}
+
+// Half the length of the box `bounds` along the flat direction d.
+float reach_along(const physics::Bounds& bounds, const core::Vec3& d) {
+  return std::abs(d.x) * bounds.extents.x + std::abs(d.z) * bounds.extents.z;
+}
+
+// The vehicle's own solid shape.
+const physics::Collider* body_of(const vehicle::VehicleController& vehicle) {
+  for (const physics::Collider* c : vehicle.game_object().get_components<physics::Collider>())
+    if (!c->is_trigger() && c->is_active_and_enabled()) return c;
+  return nullptr;
+}
+
+core::Vec3 where(const vehicle::VehicleController* vehicle) {
+  return vehicle ? vehicle->transform().position() : core::Vec3(0.0f);
+}
+
+Order brake() { return {}; }
+
+Order drive(const core::Vec3& point, float radius) {
+  Order o;
+  o.what = Order::What::Drive;
+  o.target.point = point;
+  o.target.radius = radius;
+  return o;
+}
+
+// Through the piece rather than up to it: the point a little beyond it on the way there.
+// It aims `lead` beyond it, so that it keeps its speed.
+Order drive_through(const core::Vec3& piece, const vehicle::VehicleController* vehicle, float lead) {
+  core::Vec3 way = flat(piece - where(vehicle));
+  const float length = glm::length(way);
+  if (length > 1e-3f) way /= length;
+  return drive(piece + way * lead, 1.0f);
+}
+
+// Where a piece lay when it was first seen; a piece never seen shown has no place yet.
+bool moved(StepState& state, const core::GameObject& piece) {
+  const core::Vec3 now = piece.transform().position();
+  const auto [it, first] = state.first_seen.try_emplace(piece.id(), now);
+  return !first && glm::length(now - it->second) > kMovedMetres;
+}
+
+void collect_pieces(Look& l) {
+  if (!l.state.pieces.empty()) return;
+  if (l.step.target) {
+    l.state.pieces.emplace_back(l.step.target.get());
+    return;
+  }
+  std::vector<core::GameObject*> stack{&l.level};
+  while (!stack.empty()) {
+    core::GameObject* o = stack.back();
+    stack.pop_back();
+    if (o->compare_tag(l.step.tag)) l.state.pieces.emplace_back(o);
+    for (const auto& child : o->children()) stack.push_back(child.get());
+  }
+}
+
+// The piece the step keeps to while it is still to do, else the nearest one still to do.
+core::GameObject* choose(Look& l, const std::vector<core::GameObject*>& left) {
+  if (left.empty()) return nullptr;
+  if (core::GameObject* current = l.state.piece.get();
+      current && std::find(left.begin(), left.end(), current) != left.end())
+    return current;
+  const core::Vec3 here = where(l.vehicle);
+  core::GameObject* nearest = *std::min_element(left.begin(), left.end(), [&](auto* a, auto* b) {
+    return flat_distance(here, a->transform().position()) < flat_distance(here, b->transform().position());
+  });
+  l.state.piece = nearest;
+  l.state.phase = 0;
+  return nearest;
+}
+
+// --- The kinds of step, one function each.
+
+// Drive into a zone; done once it has been seen armed and then disarmed (it fired). A zone the
+// level has not shown yet is waited for, so the same zone can be a later step again.
+Answer zone_step(Look& l) {
+  physics::Collider* zone = trigger_of(*l.step.target);
+  if (!armed(zone)) {
+    if (l.state.seen) return std::nullopt;
+    return brake();
+  }
+  l.state.seen = true;
+  Order o = drive(zone->bounds().center, 1.0f);
+  o.target.box = zone->bounds();
+  return o;
+}
+
+// Drive until the vehicle is within `radius` of an object; done too once it is hidden again.
+Answer drive_to_step(Look& l) {
+  const core::GameObject& target = *l.step.target;
+  if (!shown(target, l.step.look)) {
+    if (l.state.seen) return std::nullopt;
+    return brake();
+  }
+  l.state.seen = true;
+  const core::Vec3 point = target.transform().position();
+  if (l.vehicle && flat_distance(where(l.vehicle), point) <= l.step.radius) return std::nullopt;
+  return drive(point, l.step.radius);
+}
+
+// Drive into an object until it has moved from where it lay (picked up, pushed) or is hidden.
+Answer pick_up_step(Look& l) {
+  core::GameObject& target = *l.step.target;
+  if (!shown(target, l.step.look)) {
+    if (l.state.seen) return std::nullopt;
+    return brake();
+  }
+  l.state.seen = true;
+  if (moved(l.state, target)) return std::nullopt;
+  return drive_through(target.transform().position(), l.vehicle, l.step.lead);
+}
+
+// Drive over every shown piece of the tag, the nearest first, until none is left where it lay.
+Answer drive_over_step(Look& l) {
+  collect_pieces(l);
+  std::vector<core::GameObject*> left;
+  for (const core::Ref<core::GameObject>& ref : l.state.pieces) {
+    core::GameObject* piece = ref.get();
+    if (piece && shown(*piece, l.step.look) && !moved(l.state, *piece)) left.push_back(piece);
+  }
+  core::GameObject* piece = choose(l, left);
+  if (!piece) return std::nullopt;
+  return drive_through(piece->transform().position(), l.vehicle, l.step.lead);
+}
+
+// Push every shown piece (the tag's, or the target) into the zone with the vehicle's front: come
+// up behind the piece on its line to the zone, then drive it in, stopping with the vehicle's own
+// body short of the zone. A piece that got away from the front is come up to again; one the
+// vehicle stopped short with is left where it is.
+Answer push_step(Look& l) {
+  const physics::Collider* zone = trigger_of(*l.step.zone);
+  if (!zone) return std::nullopt;
+  const physics::Bounds area = zone->bounds();
+  collect_pieces(l);
+  std::vector<core::GameObject*> left;
+  for (const core::Ref<core::GameObject>& ref : l.state.pieces) {
+    core::GameObject* piece = ref.get();
+    if (piece && shown(*piece, l.step.look) && !inside(area, piece->transform().position()) &&
+        !l.state.left_alone.contains(piece->id()))
+      left.push_back(piece);
+  }
+  core::GameObject* piece = choose(l, left);
+  if (!piece) return std::nullopt;
+  if (!l.vehicle) return brake();
+
+  const core::Vec3 p = flat(piece->transform().position());
+  core::Vec3 d = flat(area.center) - p;
+  if (glm::length(d) < 1e-3f) return std::nullopt;
+  d = glm::normalize(d);
+  const core::Vec3 v = flat(where(l.vehicle));
+  core::Vec3 forward = flat(l.vehicle->transform().forward());
+  if (glm::length(forward) < 1e-3f) return brake();
+  forward = glm::normalize(forward);
+  const physics::Collider* body = body_of(*l.vehicle);
+  const float reach = body ? reach_along(body->bounds(), d) : 3.0f;
+  const core::Vec3 rel = p - v;
+  const float along = glm::dot(rel, d);
+  const float lateral = std::abs(d.z * rel.x - d.x * rel.z);
+  const float off_front = std::abs(forward.z * rel.x - forward.x * rel.z);
+
+  const bool lined_up = along > reach && lateral < 0.9f && glm::dot(forward, d) > 0.9f;
+  if (l.state.phase == 2 && (off_front > 1.2f || along < 0.0f)) l.state.phase = 0;
+  if (lined_up) l.state.phase = 2;
+  if (l.state.phase == 2) {
+    const core::Vec3 stop = flat(area.center) - d * (reach_along(area, d) + reach + 0.3f);
+    if (flat_distance(v, stop) < 0.6f) {
+      // Stopped short of the zone and the piece is still out: leave it.
+      l.state.left_alone.insert(piece->id());
+      l.state.piece = nullptr;
+      return brake();
+    }
+    return drive(stop, 0.5f);
+  }
+  const core::Vec3 near = p - d * (reach + 2.5f);
+  const core::Vec3 far = p - d * (reach + 9.0f);
+  if (l.state.phase == 0 && lateral < 2.0f && along > reach + 2.0f) l.state.phase = 1;
+  if (l.state.phase == 0) {
+    if (flat_distance(v, far) < 2.5f) l.state.phase = 1;
+    return drive(far, 2.0f);
+  }
+  if (flat_distance(v, near) < 1.5f) l.state.phase = 2;
+  return drive(near, 1.2f);
+}
+
+// Hold an input axis at `value`, or a key, for `seconds` from when the step begins.
+Answer hold_step(Look& l) {
+  if (l.state.started_us < 0) l.state.started_us = l.now_us;
+  if (l.now_us - l.state.started_us >= static_cast<std::int64_t>(l.step.seconds * 1e6f)) return std::nullopt;
+  Order o;
+  o.what = Order::What::Hold;
+  o.axis = l.step.axis;
+  o.value = l.step.value;
+  if (!l.step.key.empty()) o.key = input::key_from_name(l.step.key);
+  return o;
+}
+
+// Stand still until the object is shown.
+Answer wait_shown_step(Look& l) {
+  if (shown(*l.step.target, l.step.look)) return std::nullopt;
+  return brake();
+}
+
+// Press an on-screen button once it can be pressed; done once it has gone or stopped answering.
+Answer press_step(Look& l) {
+  const ui::Button* button = l.step.target->get_component<ui::Button>();
+  const bool usable = button && button->can_be_used();
+  if (!usable) {
+    if (l.state.seen) return std::nullopt;
+    return brake();
+  }
+  l.state.seen = true;
+  Order o;
+  o.what = Order::What::Press;
+  o.button = l.step.target;
+  return o;
+}
+
+struct PlanKind {
+  std::string_view name;
+  unsigned needs;
+  Answer (*work)(Look&);
+};
+
+// Every kind of step a plan may hold. A new kind is one function above and one row here (and its
+// line in docs/ARCHITECTURE.md).
+constexpr PlanKind kPlanKinds[] = {
+    {"zone", kTarget | kTargetZone, zone_step}, {"drive_to", kTarget, drive_to_step},
+    {"pick_up", kTarget, pick_up_step},         {"drive_over", kTag, drive_over_step},
+    {"push", kTargetOrTag | kZone, push_step},  {"hold", kInput | kSeconds, hold_step},
+    {"wait_shown", kTarget, wait_shown_step},   {"press", kTarget | kButton, press_step},
+};
+
+const PlanKind* find_kind(std::string_view name) {
+  for (const PlanKind& kind : kPlanKinds)
+    if (kind.name == name) return &kind;
+  return nullptr;
+}
+
+std::string kind_names() {
+  std::string names;
+  for (const PlanKind& kind : kPlanKinds) names += (names.empty() ? "" : ", ") + std::string(kind.name);
+  return names;
+}
+
+bool has_tagged(const core::GameObject& object, std::string_view tag) {
+  if (object.compare_tag(tag)) return true;
+  return std::any_of(object.children().begin(), object.children().end(),
+                     [&](const auto& child) { return has_tagged(*child, tag); });
+}
+
+std::string quoted(const core::GameObject& object) { return core::format("\"{0}\"", object.name()); }
+
+// The gaps of one step, each reported as "AutopilotPlan.steps[i].field".
+void check_step(const AutopilotPlan& plan, std::size_t i, const PlanStep& step) {
+  const auto report = [&](std::string_view field, std::string message) {
+    scene::report_content_problem(plan.game_object(), core::format("AutopilotPlan.steps[{0}].{1}", i, field),
+                                  std::move(message));
+  };
+  const PlanKind* kind = find_kind(step.kind);
+  if (!kind) {
+    report("kind", core::format("\"{0}\" is not a kind of step ({1})", step.kind, kind_names()));
+    return;
+  }
+  const unsigned needs = kind->needs;
+  if ((needs & kTarget) && !step.target) report("target", "is not set");
+  if ((needs & kTargetZone) && step.target && !trigger_of(*step.target))
+    report("target", core::format("{0} has no trigger collider", quoted(*step.target)));
+  if ((needs & kButton) && step.target && !step.target->get_component<ui::Button>())
+    report("target", core::format("{0} has no button", quoted(*step.target)));
+  if (needs & kZone) {
+    if (!step.zone) {
+      report("zone", "is not set");
+    } else if (!trigger_of(*step.zone)) {
+      report("zone", core::format("{0} has no trigger collider", quoted(*step.zone)));
+    }
+  }
+  const bool wants_tag = (needs & kTag) || ((needs & kTargetOrTag) && !step.target);
+  if (wants_tag) {
+    if (step.tag.empty()) {
+      report("tag", (needs & kTargetOrTag) ? "is not set (nor is target)" : "is not set");
+    } else if (!has_tagged(plan.game_object().root(), step.tag)) {
+      report("tag", core::format("no object of the level carries the tag \"{0}\"", step.tag));
+    }
+  }
+  if (needs & kInput) {
+    if (step.axis.empty() && step.key.empty()) report("axis", "is not set (nor is key)");
+    if (!step.key.empty() && !input::key_from_name(step.key))
+      report("key", core::format("\"{0}\" is not a key", step.key));
+  }
+  if ((needs & kSeconds) && !(step.seconds > 0.0f))
+    report("seconds", core::format("must be above 0 (it is {0})", step.seconds));
+}
+
+std::string step_name(const PlanStep& step, std::size_t index, std::size_t count) {
+  std::string aim = step.target ? core::object_path(*step.target) : step.tag;
+  return core::format("step {0} of {1} ({2} {3})", index + 1, count, step.kind, aim);
+}
+
+}  // namespace
+
+void PlanStep::bind(core::ClassBuilder<PlanStep>& c) {
+  c.field("kind", &PlanStep::kind)
+      .field("target", &PlanStep::target)
+      .field("zone", &PlanStep::zone)
+      .field("tag", &PlanStep::tag)
+      .field("look", &PlanStep::look)
+      .field("axis", &PlanStep::axis)
+      .field("key", &PlanStep::key)
+      .field("value", &PlanStep::value)
+      .field("seconds", &PlanStep::seconds)
+      .field("radius", &PlanStep::radius)
+      .field("lead", &PlanStep::lead);
+}
+
+void AutopilotPlan::bind(core::ClassBuilder<AutopilotPlan>& c) { c.field("steps", &AutopilotPlan::steps); }
+
+void AutopilotPlan::on_create() {
+  for (std::size_t i = 0; i < steps.size(); ++i) check_step(*this, i, steps[i]);
+}
+
+// --- PlanRunner.
+
+void PlanRunner::reset() {
+  plan_ = nullptr;
+  index_ = 0;
+  state_ = {};
+  order_.reset();
+  helper_.reset();
+  last_what_.reset();
+}
+
+void PlanRunner::look(const AutopilotPlan* plan, const vehicle::VehicleController* vehicle,
+                      std::int64_t now_us) {
+  if (plan != plan_.get()) {
+    reset();
+    plan_ = const_cast<AutopilotPlan*>(plan);
+  }
+  order_.reset();
+  if (!plan) return;
+  core::GameObject& level = plan_->game_object().root();
+  const std::vector<PlanStep>& steps = plan->steps;
+  while (index_ < steps.size()) {
+    const PlanStep& step = steps[index_];
+    const PlanKind* kind = find_kind(step.kind);
+    // A step the content check refused is left out (its gap was reported when the level came up).
+    const bool playable = kind && (!(kind->needs & kTarget) || step.target) &&
+                          (!(kind->needs & kZone) || step.zone) &&
+                          (!(kind->needs & kTargetOrTag) || step.target || !step.tag.empty());
+    if (playable) {
+      Look l{step, state_, level, vehicle, now_us};
+      if (Answer answer = kind->work(l)) {
+        if (last_what_ != answer->what) helper_.reset();
+        last_what_ = answer->what;
+        order_ = std::move(*answer);
+        return;
+      }
+      core::log_info(core::format("[AUTOPILOT] plan: {0} done", step_name(step, index_, steps.size())));
+    }
+    ++index_;
+    state_ = {};
+    helper_.reset();
+    last_what_.reset();
+  }
+}
+
+void PlanRunner::act(const vehicle::VehicleController* vehicle, input::InputFrame& frame, float dt) {
+  if (!order_) return;
+  switch (order_->what) {
+    case Order::What::Drive:
+      if (vehicle) vehicle::DrivingHelper::press(helper_.drive(*vehicle, order_->target, dt), frame);
+      break;
+    case Order::What::Hold:
+      if (order_->key) {
+        frame.hold(*order_->key);
+      } else {
+        frame.hold(order_->axis, order_->value);
+      }
+      break;
+    case Order::What::Brake:
+    case Order::What::Press:
+      if (vehicle) vehicle::DrivingHelper::press({.brake = 1.0f, .handbrake = 1.0f}, frame);
+      break;
+  }
+}
+
+ui::Button* PlanRunner::button() const {
+  if (!order_ || order_->what != Order::What::Press || !order_->button) return nullptr;
+  ui::Button* button = order_->button->get_component<ui::Button>();
+  return button && button->can_be_used() ? button : nullptr;
+}
+
+}  // namespace sitework::host
