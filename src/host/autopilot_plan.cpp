@@ -107,11 +107,17 @@ Order drive(const core::Vec3& point, float radius) {
 }
 
 // Through the piece rather than up to it: the point a little beyond it on the way there.
-// It aims `lead` beyond it, so that it keeps its speed.
+// It aims `lead` beyond it, so that it keeps its speed: on the way from the vehicle to the piece,
+// or straight on once the piece is that close (a part at the back may still have to pass it).
 Order drive_through(const core::Vec3& piece, const vehicle::VehicleController* vehicle, float lead) {
   core::Vec3 way = flat(piece - where(vehicle));
   const float length = glm::length(way);
   if (length > 1e-3f) way /= length;
+  if (vehicle) {
+    const core::Vec3 forward = flat(vehicle->transform().forward());
+    const float ahead = glm::dot(flat(piece - where(vehicle)), forward);
+    if (ahead <= lead && ahead >= -lead && glm::length(forward) > 1e-3f) way = glm::normalize(forward);
+  }
   return drive(piece + way * lead, 1.0f);
 }
 
@@ -137,18 +143,21 @@ void collect_pieces(Look& l) {
   }
 }
 
-// The piece the step keeps to while it is still to do, else the nearest one still to do.
-core::GameObject* choose(Look& l, const std::vector<core::GameObject*>& left) {
-  if (left.empty()) return nullptr;
+// The piece the step keeps to while it is still to do (when `keep`), else the nearest one still
+// to do. Nearest to the vehicle: with no vehicle to drive (it is held), none is chosen yet.
+core::GameObject* choose(Look& l, const std::vector<core::GameObject*>& left, bool keep = true) {
+  if (left.empty() || !l.vehicle) return nullptr;
   if (core::GameObject* current = l.state.piece.get();
-      current && std::find(left.begin(), left.end(), current) != left.end())
+      keep && current && std::find(left.begin(), left.end(), current) != left.end())
     return current;
   const core::Vec3 here = where(l.vehicle);
   core::GameObject* nearest = *std::min_element(left.begin(), left.end(), [&](auto* a, auto* b) {
     return flat_distance(here, a->transform().position()) < flat_distance(here, b->transform().position());
   });
-  l.state.piece = nearest;
-  l.state.phase = 0;
+  if (nearest != l.state.piece.get()) {
+    l.state.piece = nearest;
+    l.state.phase = 0;
+  }
   return nearest;
 }
 
@@ -201,8 +210,9 @@ Answer drive_over_step(Look& l) {
     core::GameObject* piece = ref.get();
     if (piece && shown(*piece, l.step.look) && !moved(l.state, *piece)) left.push_back(piece);
   }
+  if (left.empty()) return std::nullopt;
   core::GameObject* piece = choose(l, left);
-  if (!piece) return std::nullopt;
+  if (!piece) return brake();
   return drive_through(piece->transform().position(), l.vehicle, l.step.lead);
 }
 
@@ -222,9 +232,11 @@ Answer push_step(Look& l) {
         !l.state.left_alone.contains(piece->id()))
       left.push_back(piece);
   }
-  core::GameObject* piece = choose(l, left);
-  if (!piece) return std::nullopt;
-  if (!l.vehicle) return brake();
+  if (left.empty()) return std::nullopt;
+  // The piece being pushed is kept to; otherwise the nearest, which may change when the level puts
+  // the vehicle somewhere else.
+  core::GameObject* piece = choose(l, left, l.state.phase == 2);
+  if (!piece) return brake();
 
   const core::Vec3 p = flat(piece->transform().position());
   core::Vec3 d = flat(area.center) - p;
