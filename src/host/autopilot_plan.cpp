@@ -345,45 +345,48 @@ bool has_tagged(const core::GameObject& object, std::string_view tag) {
 
 std::string quoted(const core::GameObject& object) { return core::format("\"{0}\"", object.name()); }
 
-// The gaps of one step, each reported as "AutopilotPlan.steps[i].field".
-void check_step(const AutopilotPlan& plan, std::size_t i, const PlanStep& step) {
-  const auto report = [&](std::string_view field, std::string message) {
-    scene::report_content_problem(plan.game_object(), core::format("AutopilotPlan.steps[{0}].{1}", i, field),
-                                  std::move(message));
+// The gaps of one step, each given to `report` with the step's field; none means it can be played.
+template <class Report>
+bool check_step(const PlanStep& step, const core::GameObject& level, Report&& report) {
+  bool ok = true;
+  const auto gap = [&](std::string_view field, std::string message) {
+    report(field, std::move(message));
+    ok = false;
   };
   const PlanKind* kind = find_kind(step.kind);
   if (!kind) {
-    report("kind", core::format("\"{0}\" is not a kind of step ({1})", step.kind, kind_names()));
-    return;
+    gap("kind", core::format("\"{0}\" is not a kind of step ({1})", step.kind, kind_names()));
+    return false;
   }
   const unsigned needs = kind->needs;
-  if ((needs & kTarget) && !step.target) report("target", "is not set");
+  if ((needs & kTarget) && !step.target) gap("target", "is not set");
   if ((needs & kTargetZone) && step.target && !trigger_of(*step.target))
-    report("target", core::format("{0} has no trigger collider", quoted(*step.target)));
+    gap("target", core::format("{0} has no trigger collider", quoted(*step.target)));
   if ((needs & kButton) && step.target && !step.target->get_component<ui::Button>())
-    report("target", core::format("{0} has no button", quoted(*step.target)));
+    gap("target", core::format("{0} has no button", quoted(*step.target)));
   if (needs & kZone) {
     if (!step.zone) {
-      report("zone", "is not set");
+      gap("zone", "is not set");
     } else if (!trigger_of(*step.zone)) {
-      report("zone", core::format("{0} has no trigger collider", quoted(*step.zone)));
+      gap("zone", core::format("{0} has no trigger collider", quoted(*step.zone)));
     }
   }
   const bool wants_tag = (needs & kTag) || ((needs & kTargetOrTag) && !step.target);
   if (wants_tag) {
     if (step.tag.empty()) {
-      report("tag", (needs & kTargetOrTag) ? "is not set (nor is target)" : "is not set");
-    } else if (!has_tagged(plan.game_object().root(), step.tag)) {
-      report("tag", core::format("no object of the level carries the tag \"{0}\"", step.tag));
+      gap("tag", (needs & kTargetOrTag) ? "is not set (nor is target)" : "is not set");
+    } else if (!has_tagged(level, step.tag)) {
+      gap("tag", core::format("no object of the level carries the tag \"{0}\"", step.tag));
     }
   }
   if (needs & kInput) {
-    if (step.axis.empty() && step.key.empty()) report("axis", "is not set (nor is key)");
+    if (step.axis.empty() && step.key.empty()) gap("axis", "is not set (nor is key)");
     if (!step.key.empty() && !input::key_from_name(step.key))
-      report("key", core::format("\"{0}\" is not a key", step.key));
+      gap("key", core::format("\"{0}\" is not a key", step.key));
   }
   if ((needs & kSeconds) && !(step.seconds > 0.0f))
-    report("seconds", core::format("must be above 0 (it is {0})", step.seconds));
+    gap("seconds", core::format("must be above 0 (it is {0})", step.seconds));
+  return ok;
 }
 
 std::string step_name(const PlanStep& step, std::size_t index, std::size_t count) {
@@ -410,7 +413,12 @@ void PlanStep::bind(core::ClassBuilder<PlanStep>& c) {
 void AutopilotPlan::bind(core::ClassBuilder<AutopilotPlan>& c) { c.field("steps", &AutopilotPlan::steps); }
 
 void AutopilotPlan::on_create() {
-  for (std::size_t i = 0; i < steps.size(); ++i) check_step(*this, i, steps[i]);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    check_step(steps[i], game_object().root(), [&](std::string_view field, std::string message) {
+      scene::report_content_problem(game_object(), core::format("AutopilotPlan.steps[{0}].{1}", i, field),
+                                    std::move(message));
+    });
+  }
 }
 
 // --- PlanRunner.
@@ -436,20 +444,21 @@ void PlanRunner::look(const AutopilotPlan* plan, const vehicle::VehicleControlle
   const std::vector<PlanStep>& steps = plan->steps;
   while (index_ < steps.size()) {
     const PlanStep& step = steps[index_];
-    const PlanKind* kind = find_kind(step.kind);
+    const std::string name = step_name(step, index_, steps.size());
     // A step the content check refused is left out (its gap was reported when the level came up).
-    const bool playable = kind && (!(kind->needs & kTarget) || step.target) &&
-                          (!(kind->needs & kZone) || step.zone) &&
-                          (!(kind->needs & kTargetOrTag) || step.target || !step.tag.empty());
-    if (playable) {
+    if (!state_.playable)
+      state_.playable = check_step(step, level, [](std::string_view, const std::string&) {});
+    if (*state_.playable) {
       Look l{step, state_, level, vehicle, now_us};
-      if (Answer answer = kind->work(l)) {
+      if (Answer answer = find_kind(step.kind)->work(l)) {
         if (last_what_ != answer->what) helper_.reset();
         last_what_ = answer->what;
         order_ = std::move(*answer);
         return;
       }
-      core::log_info(core::format("[AUTOPILOT] plan: {0} done", step_name(step, index_, steps.size())));
+      core::log_info(core::format("[AUTOPILOT] plan: {0} done", name));
+    } else {
+      core::log_warning(core::format("[AUTOPILOT] plan: {0} left out: its content is faulty", name));
     }
     ++index_;
     state_ = {};

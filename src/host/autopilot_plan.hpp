@@ -93,6 +93,7 @@ class PlanRunner {
     bool seen = false;
     int phase = 0;
     std::int64_t started_us = -1;
+    std::optional<bool> playable;  // what the content check says of the step, once asked
   };
 
  private:

@@ -1,7 +1,5 @@
 #include "host/demo_timer.hpp"
 
-#include "host/autopilot_plan.hpp"
-
 #include "platform/core/log.hpp"
 #include "platform/scene/scene_manager.hpp"
 
@@ -20,13 +18,5 @@ void DemoTimer::on_start() {
 }
 
 void DemoTimer::Next() { scene::load_scene(next_scene); }
-
-void register_host_classes() {
-  auto& registry = core::ClassRegistry::instance();
-  registry.add<DemoTimer>("DemoTimer");
-  // The autopilot's plan of a level: content, read only by the autopilot.
-  registry.add_record<PlanStep>("PlanStep");
-  registry.add<AutopilotPlan>("AutopilotPlan");
-}
 
 }  // namespace sitework::host
