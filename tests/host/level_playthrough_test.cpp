@@ -2,31 +2,15 @@
 // autopilot plays to the success dialog and the win is saved.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "support/content_dir.hpp"
+#include "support/run_program.hpp"
 
 namespace {
-
-struct Result {
-  int code;
-  std::string output;
-};
-
-Result run(const std::string& args) {
-  const std::string command = std::string(SITEWORK_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (pipe && fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 // The store's file with the play order's frontier on the level's own slot (slot = content index in
 // the shipped play order), so that its button is open and its win unlocks the next slot.
@@ -50,8 +34,8 @@ TEST_P(LevelPlaythrough, FromTheLevelListToASavedSuccess) {
   const int level = GetParam();
   ContentDir data;
   open_up_to(data, level);
-  const Result r = run("run --quiet --scene LevelSelection --level " + std::to_string(level) +
-                       " --autopilot --until success --data-dir " + data.root().string());
+  const ProgramResult r = run_sitework("run --quiet --scene LevelSelection --level " + std::to_string(level) +
+                                       " --autopilot --until success --data-dir " + data.root().string());
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("reached success"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("error: "), std::string::npos) << r.output;
