@@ -192,7 +192,7 @@ void Autopilot::sample(input::InputFrame& frame, double seconds) {
   last_sample_ = seconds;
   if (success_shown() || failure_shown() || mission_panel_shown()) return;
   const vehicle::VehicleController* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle();
-  if (plan_.active()) {
+  if (plan_.holds(scene_.plan.get())) {
     plan_.act(vehicle, frame, dt);
     return;
   }

@@ -65,8 +65,11 @@ class PlanRunner {
  public:
   // A look of the autopilot. `plan` may be null (the level has none).
   void look(const AutopilotPlan* plan, const vehicle::VehicleController* vehicle, std::int64_t now_us);
-  // Whether a step is being worked: the plan then has the vehicle and the input.
-  bool active() const { return order_.has_value(); }
+  // Whether the plan still has the vehicle and the input: from the level's start until its last
+  // step is done (a level without a plan never has them).
+  bool holds(const AutopilotPlan* plan) const {
+    return plan && (plan != plan_.get() || index_ < plan->steps.size());
+  }
   // Every frame while active.
   void act(const vehicle::VehicleController* vehicle, input::InputFrame& frame, float dt);
   // The button the current step wants pressed, if it can be pressed now.
