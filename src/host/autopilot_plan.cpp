@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
@@ -22,6 +21,17 @@ using StepState = PlanRunner::StepState;
 
 // A piece has moved once it lies this far from where it was first seen (pushed, lifted, sunk).
 constexpr float kMovedMetres = 0.3f;
+
+// Pushing: the vehicle counts as lined up behind a piece within this much of the piece's line to
+// the zone and heading within about 25 degrees of it; it has lost the piece once the piece is this
+// far off its own line; it comes up from these distances behind the piece (beyond its own front),
+// the far one first when it is off the line; and its body stops this short of the zone.
+constexpr float kLinedUpMetres = 0.9f;
+constexpr float kLinedUpHeading = 0.9f;  // cosine
+constexpr float kLostMetres = 1.2f;
+constexpr float kComeUpNear = 2.5f;
+constexpr float kComeUpFar = 9.0f;
+constexpr float kBodyShortOfZone = 0.3f;
 
 // What a step's function is given at a look.
 struct Look {
@@ -106,9 +116,9 @@ Order drive(const core::Vec3& point, float radius) {
   return o;
 }
 
-// Through the piece rather than up to it: the point a little beyond it on the way there.
-// It aims `lead` beyond it, so that it keeps its speed: on the way from the vehicle to the piece,
-// or straight on once the piece is that close (a part at the back may still have to pass it).
+// Through the piece rather than up to it, aiming `lead` beyond it so that the vehicle keeps its
+// speed: on the way from the vehicle to the piece, or straight on once the piece is that close (a
+// part at the vehicle's back may still have to pass it).
 Order drive_through(const core::Vec3& piece, const vehicle::VehicleController* vehicle, float lead) {
   core::Vec3 way = flat(piece - where(vehicle));
   const float length = glm::length(way);
@@ -121,13 +131,15 @@ Order drive_through(const core::Vec3& piece, const vehicle::VehicleController* v
   return drive(piece + way * lead, 1.0f);
 }
 
-// Where a piece lay when it was first seen; a piece never seen shown has no place yet.
+// Whether a piece lies away from where it was when first asked about (that first time it has not).
 bool moved(StepState& state, const core::GameObject& piece) {
   const core::Vec3 now = piece.transform().position();
   const auto [it, first] = state.first_seen.try_emplace(piece.id(), now);
   return !first && glm::length(now - it->second) > kMovedMetres;
 }
 
+// The step's pieces, taken once: its target, or the objects of the level's tree carrying its tag,
+// shown or not (a task that retags what it has counted changes nothing here).
 void collect_pieces(Look& l) {
   if (!l.state.pieces.empty()) return;
   if (l.step.target) {
@@ -253,11 +265,12 @@ Answer push_step(Look& l) {
   const float lateral = std::abs(d.z * rel.x - d.x * rel.z);
   const float off_front = std::abs(forward.z * rel.x - forward.x * rel.z);
 
-  const bool lined_up = along > reach && lateral < 0.9f && glm::dot(forward, d) > 0.9f;
-  if (l.state.phase == 2 && (off_front > 1.2f || along < 0.0f)) l.state.phase = 0;
+  // Phases: 0 coming up from far behind, 1 from near behind, 2 pushing.
+  const bool lined_up = along > reach && lateral < kLinedUpMetres && glm::dot(forward, d) > kLinedUpHeading;
+  if (l.state.phase == 2 && (off_front > kLostMetres || along < 0.0f)) l.state.phase = 0;
   if (lined_up) l.state.phase = 2;
   if (l.state.phase == 2) {
-    const core::Vec3 stop = flat(area.center) - d * (reach_along(area, d) + reach + 0.3f);
+    const core::Vec3 stop = flat(area.center) - d * (reach_along(area, d) + reach + kBodyShortOfZone);
     if (flat_distance(v, stop) < 0.6f) {
       // Stopped short of the zone and the piece is still out: leave it.
       l.state.left_alone.insert(piece->id());
@@ -266,8 +279,9 @@ Answer push_step(Look& l) {
     }
     return drive(stop, 0.5f);
   }
-  const core::Vec3 near = p - d * (reach + 2.5f);
-  const core::Vec3 far = p - d * (reach + 9.0f);
+  const core::Vec3 near = p - d * (reach + kComeUpNear);
+  const core::Vec3 far = p - d * (reach + kComeUpFar);
+  // Already behind the piece near its line: the near point is enough.
   if (l.state.phase == 0 && lateral < 2.0f && along > reach + 2.0f) l.state.phase = 1;
   if (l.state.phase == 0) {
     if (flat_distance(v, far) < 2.5f) l.state.phase = 1;
@@ -319,10 +333,14 @@ struct PlanKind {
 // Every kind of step a plan may hold. A new kind is one function above and one row here (and its
 // line in docs/ARCHITECTURE.md).
 constexpr PlanKind kPlanKinds[] = {
-    {"zone", kTarget | kTargetZone, zone_step}, {"drive_to", kTarget, drive_to_step},
-    {"pick_up", kTarget, pick_up_step},         {"drive_over", kTag, drive_over_step},
-    {"push", kTargetOrTag | kZone, push_step},  {"hold", kInput | kSeconds, hold_step},
-    {"wait_shown", kTarget, wait_shown_step},   {"press", kTarget | kButton, press_step},
+    {"zone", kTarget | kTargetZone, zone_step},  // into a zone, until it fires
+    {"drive_to", kTarget, drive_to_step},        // up to an object
+    {"pick_up", kTarget, pick_up_step},          // into an object, until it moves
+    {"drive_over", kTag, drive_over_step},       // over the pieces of a tag
+    {"push", kTargetOrTag | kZone, push_step},   // pieces into a zone
+    {"hold", kInput | kSeconds, hold_step},      // an axis or a key, for a time
+    {"wait_shown", kTarget, wait_shown_step},    // until an object shows
+    {"press", kTarget | kButton, press_step},    // a button, once it can be pressed
 };
 
 const PlanKind* find_kind(std::string_view name) {
