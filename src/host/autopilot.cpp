@@ -89,6 +89,7 @@ void Autopilot::on_scene_loaded(const std::string& name) {
   pending_.clear();
   scene_.forget();
   driver_.reset();
+  plan_.reset();
   next_look_us_ = 0;
   // The level asked for is where the campaign starts; after that it goes on from slot to slot.
   if (name == "GamePlay") requested_.reset();
@@ -109,6 +110,7 @@ void Autopilot::on_frame() {
       {"level button", &Autopilot::level_button, false},
       {"mission start", &Autopilot::mission_start_button, false},
       {"mission button", &Autopilot::mission_button, true},
+      {"plan button", &Autopilot::plan_button, true},
       {"dialog button", &Autopilot::dialog_button, true},
   };
   static constexpr Chore kSuccess[] = {{"next level", &Autopilot::next_level_button, false}};
@@ -127,8 +129,10 @@ void Autopilot::on_frame() {
   next_look_us_ = now + kLookUs;
 
   scene_.look(engine_);
-  if (const auto* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle())
-    driver_.look(*vehicle, scene_);
+  const auto* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle();
+  if (vehicle) driver_.look(*vehicle, scene_);
+  // The plan's steps wait for the level to start, as the player does.
+  if (!mission_panel_shown()) plan_.look(scene_.plan.get(), vehicle, now);
   pressable_ = ui::pressable_in_order(engine_);
   if (road_clean)
     do_chores(kRoadClean);
@@ -196,16 +200,20 @@ bool Autopilot::machine_moving() const {
       [](const core::Ref<anim::Animator>& machine) { return machine && machine->in_one_shot(); });
 }
 
-// The vehicle goes where the level's markers send it once the mission panel is closed; a result
-// dialog ends the drive.
+// The vehicle goes where the level's plan, or else its markers, send it once the mission panel is
+// closed; a result dialog ends the drive.
 void Autopilot::sample(input::InputFrame& frame, double seconds) {
   const float dt = last_sample_ < 0.0 ? 0.0f : static_cast<float>(seconds - last_sample_);
   last_sample_ = seconds;
-  if (scene_.steps.empty() || success_shown() || failure_shown() || mission_panel_shown() ||
-      !driving_controls_shown())
-    return;
+  if (success_shown() || failure_shown() || mission_panel_shown()) return;
   const vehicle::VehicleController* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle();
-  if (!vehicle) return;
+  if (plan_.holds(scene_.plan.get())) {
+    plan_.act(vehicle, frame, dt);
+    return;
+  }
+  // Zones are driven to only while the driving controls are shown: a cut-scene or a truck the game
+  // rolls by itself is waited out.
+  if (scene_.steps.empty() || !vehicle || !driving_controls_shown()) return;
   driver_.drive(*vehicle, frame, dt);
 }
 
@@ -298,8 +306,15 @@ ui::Button* Autopilot::mission_button() {
   return first_pressable(calls_mission_step);
 }
 
+ui::Button* Autopilot::plan_button() {
+  ui::Button* wanted = plan_.button();
+  return wanted ? first_pressable([&](const ui::Button& b) { return &b == wanted; }) : nullptr;
+}
+
 ui::Button* Autopilot::dialog_button() {
-  return first_pressable([](const ui::Button& b) { return calls(b, "GameDialogs", "Dia_Resume"); });
+  return first_pressable([](const ui::Button& b) {
+    return calls(b, "GameDialogs", "Dia_Resume") || calls(b, "GameDialogs", "Dia_Success");
+  });
 }
 
 ui::Button* Autopilot::next_level_button() {

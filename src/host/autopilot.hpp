@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/autopilot_driver.hpp"
+#include "host/autopilot_plan.hpp"
 #include "host/autopilot_scene.hpp"
 #include "host/roadclean_pilot.hpp"
 #include "platform/core/engine.hpp"
@@ -80,7 +81,9 @@ class Autopilot : public input::InputSource {
   // A button a mission step has put up (attach the trailer, work the crane...), once the mission
   // panel is closed and the machines have finished the move the last press started.
   ui::Button* mission_button();
-  // A dialog's button that takes the level on (resume after a pause).
+  // The button the level's plan asks for now.
+  ui::Button* plan_button();
+  // A dialog's button that takes the level on (resume after a pause, on from the rate-us panel).
   ui::Button* dialog_button();
   // The result dialogs' way on: the next level after a success, the same one after a failure.
   ui::Button* next_level_button();
@@ -104,6 +107,7 @@ class Autopilot : public input::InputSource {
   RoadCleanPilot road_clean_;
   AutopilotScene scene_;
   ZoneDriver driver_;
+  PlanRunner plan_;
 };
 
 }  // namespace sitework::host

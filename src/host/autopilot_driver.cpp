@@ -61,6 +61,8 @@ std::vector<physics::Collider*> ZoneDriver::armed_zones(const vehicle::VehicleCo
       continue;
     }
     if (!step->game_object().active_in_hierarchy() || !car.compare_tag(step->fire_tag())) continue;
+    // A part of the vehicle itself (a drill, a blade) is never somewhere to drive to.
+    if (step->transform().is_child_of(car.transform())) continue;
     auto* zone = step->game_object().get_component<physics::Collider>();
     if (armed(zone) && std::find(zones.begin(), zones.end(), zone) == zones.end()) zones.push_back(zone);
   }
@@ -102,6 +104,9 @@ void ZoneDriver::look(const vehicle::VehicleController& vehicle, const Autopilot
     bounds_generation_ = scene.generation;
   }
   zones_.clear();
+  // A zone that has gone off since the vehicle was in it has fired; when the level shows it again
+  // it is somewhere to go again.
+  std::erase_if(entered_, [](const auto& entry) { return !armed(entry.second.get()); });
   for (physics::Collider* zone : armed_zones(vehicle, scene)) {
     // Zones stay where the level put them: their bounds are taken once per set of trees.
     auto it = bounds_.find(zone->id());
@@ -128,7 +133,7 @@ void ZoneDriver::drive(const vehicle::VehicleController& vehicle, input::InputFr
     if (armed(zone.collider.get())) zones.push_back(&zone);
   if (const physics::Collider* body = body_of(vehicle.game_object())) {
     for (const Zone* zone : zones)
-      if (reached(*body, *zone->collider, zone->bounds)) entered_.insert(zone->collider->id());
+      if (reached(*body, *zone->collider, zone->bounds)) entered_.try_emplace(zone->collider->id(), zone->collider);
   }
   physics::Collider* chosen = choose(vehicle, zones);
   if (!chosen) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/object.hpp"
@@ -24,9 +23,10 @@ class AutopilotScene;
 
 // Drives the player's vehicle, as a person following the markers would, to the next zone whose
 // mission step would fire on it: a zone's own step waiting for the vehicle's tag, or a zone
-// carrying the tag that a step on the vehicle waits for. A zone it has been in once is done with
-// (a garage that repairs on every entry is not driven back into); of the others it takes the
-// nearest, and keeps to it while it stays armed. With nowhere to go it stands on the brakes.
+// carrying the tag that a step on the vehicle waits for. A zone it has been in is done with while
+// it stays armed (a garage that repairs on every entry is not driven back into); one that went off
+// and is shown again is a zone to go to again. Of the others it takes the nearest, and keeps to it
+// while it stays armed. With nowhere to go it stands on the brakes.
 class ZoneDriver {
  public:
   // At each look of the autopilot: which zones would fire on the vehicle now, and where they are.
@@ -48,7 +48,7 @@ class ZoneDriver {
   physics::Collider* choose(const vehicle::VehicleController& vehicle, const std::vector<const Zone*>& zones);
 
   std::vector<Zone> zones_;
-  std::unordered_set<std::uint64_t> entered_;
+  std::unordered_map<std::uint64_t, core::Ref<physics::Collider>> entered_;
   std::unordered_map<std::uint64_t, physics::Bounds> bounds_;
   int bounds_generation_ = -1;
   core::Ref<physics::Collider> target_;

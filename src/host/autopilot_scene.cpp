@@ -5,6 +5,7 @@
 
 #include "flow/level_selection.hpp"
 #include "flow/statements.hpp"
+#include "host/autopilot_plan.hpp"
 #include "missions/mission_step.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/core/component_cast.hpp"
@@ -37,6 +38,7 @@ const AutopilotScene::Tree& AutopilotScene::tree_of(core::GameObject& root) {
   collect(root, tree.panels);
   collect(root, tree.steps);
   collect(root, tree.animators);
+  tree.plan = root.get_component_in_children<AutopilotPlan>(true);
   for (physics::Collider* collider : root.get_components_in_children<physics::Collider>(true))
     if (collider->is_trigger()) tree.triggers.emplace_back(collider);
   return tree;
@@ -61,8 +63,10 @@ void AutopilotScene::look(core::Engine& engine) {
   std::vector<const Tree*> trees;
   for (core::GameObject* root : roots) trees.push_back(&tree_of(*root));
   level_list = nullptr;
+  plan = nullptr;
   for (const Tree* tree : trees) {
     if (!level_list) level_list = tree->level_list;
+    if (!plan) plan = tree->plan;
     append(mission_panels, tree->panels);
     append(steps, tree->steps);
     append(animators, tree->animators);
@@ -84,6 +88,7 @@ void AutopilotScene::forget() {
   trees_.clear();
   active_roots_.clear();
   level_list = nullptr;
+  plan = nullptr;
   mission_panels.clear();
   steps.clear();
   tagged_zones.clear();

@@ -20,6 +20,8 @@ class Statements;
 
 namespace sitework::host {
 
+class AutopilotPlan;
+
 // What the autopilot knows of the scene it is in: the level list, the mission steps, the mission
 // panels and the zones that steps on a vehicle wait for. Each tree under a root of the scene is gone over
 // once, hidden parts included (they come on as the level goes), the first time a look finds its root active:
@@ -36,6 +38,8 @@ class AutopilotScene {
   std::vector<core::Ref<physics::Collider>> tagged_zones;
   // The state machines that move what is on screen (a crane's jib, a bridge), shown or not.
   std::vector<core::Ref<anim::Animator>> animators;
+  // The plan of the level in play, if its content gives one.
+  core::Ref<AutopilotPlan> plan;
 
   // Counts the looks that found other trees active, so that what is derived from the lists above
   // knows when to take them again.
@@ -54,6 +58,7 @@ class AutopilotScene {
     std::vector<core::Ref<game::MissionStep>> steps;
     std::vector<core::Ref<physics::Collider>> triggers;
     std::vector<core::Ref<anim::Animator>> animators;
+    core::Ref<AutopilotPlan> plan;
   };
   const Tree& tree_of(core::GameObject& root);
 

@@ -19,6 +19,4 @@ void DemoTimer::on_start() {
 
 void DemoTimer::Next() { scene::load_scene(next_scene); }
 
-void register_host_classes() { core::ClassRegistry::instance().add<DemoTimer>("DemoTimer"); }
-
 }  // namespace sitework::host

@@ -20,6 +20,4 @@ class DemoTimer : public core::Component {
   void Next();
 };
 
-void register_host_classes();
-
 }  // namespace sitework::host

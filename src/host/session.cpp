@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/registration.hpp"
-#include "host/demo_timer.hpp"
+#include "host/host_classes.hpp"
 #include "platform/app/application.hpp"
 #include "platform/render/screen_size.hpp"
 #include "platform/scene/content.hpp"

@@ -5,6 +5,7 @@
 #include "flow/global_scripts.hpp"
 #include "platform/core/format.hpp"
 #include "platform/physics/box_collider.hpp"
+#include "platform/vehicle/vehicle_controller.hpp"
 
 namespace sitework::game {
 
@@ -72,7 +73,14 @@ void for_each_tagged(core::GameObject& object, std::string_view tag,
 
 void for_each_in_level(core::GameObject& in_level, std::string_view tag,
                        const std::function<void(core::GameObject&)>& check) {
-  for_each_tagged(in_level.root(), tag, check);
+  core::GameObject& root = in_level.root();
+  // A task on a vehicle's part (the roller's drum, the loader's front, the drill) serves every
+  // level that vehicle plays: its pieces are those the level being played shows.
+  if (root.get_component<vehicle::VehicleController>()) {
+    for (core::GameObject* piece : core::GameObject::find_all_with_tag(tag)) check(*piece);
+    return;
+  }
+  for_each_tagged(root, tag, check);
 }
 
 }  // namespace sitework::game

@@ -14,7 +14,8 @@ namespace sitework::game {
 // Whether the level being played is one of these content indices.
 bool level_is_one_of(std::initializer_list<int> levels);
 // Runs `check` on every object of the level that holds `in_level` (its whole tree, shown or not)
-// that carries the tag: the pieces a task will count, looked over before any is counted.
+// that carries the tag: the pieces a task will count, looked over before any is counted. For a
+// task on a vehicle, the shown objects of the scene that carry it (the level being played).
 void for_each_in_level(core::GameObject& in_level, std::string_view tag,
                        const std::function<void(core::GameObject&)>& check);
 

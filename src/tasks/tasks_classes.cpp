@@ -6,6 +6,7 @@
 #include "tasks/level_effects.hpp"
 #include "tasks/placement_tasks.hpp"
 #include "tasks/progress_tasks.hpp"
+#include "tasks/show_at_percent.hpp"
 #include "tasks/spinners.hpp"
 #include "tasks/stone_break_drill.hpp"
 #include "tasks/texture_scrollers.hpp"
@@ -27,6 +28,8 @@ void register_tasks_classes() {
   registry.add<StoneBreakDrill>("StoneBreakDrill");
   registry.add<Truck_Cement_Throw>("Truck_Cement_Throw");
   registry.add<WheelLoaderSnow>("WheelLoaderSnow");
+  // Shows a level's final parking zone once its counting task reads done.
+  registry.add<ShowAtPercent>("ShowAtPercent");
   // Level props, visual effects and developer aids.
   registry.add<Rotator>("Rotator");
   registry.add<ObjectRotaion>("ObjectRotaion");

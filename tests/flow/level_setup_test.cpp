@@ -15,6 +15,7 @@
 #include "flow/level_setup.hpp"
 #include "game/hooks.hpp"
 #include "game/registration.hpp"
+#include "host/host_classes.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -50,6 +51,7 @@ class LevelSetup : public ::testing::Test {
  protected:
   LevelSetup() {
     register_all_classes();
+    host::register_host_classes();  // the levels carry the autopilot's plans
     auto& content = engine_.service<scene::Content>();
     content.set_root(SITEWORK_CONTENT_DIR);
     scene::ContentErrors errors;

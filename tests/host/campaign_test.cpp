@@ -32,7 +32,8 @@ nlohmann::json read_json(const fs::path& path) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-// The game's content with a play order of its own.
+// The game's content with a play order of its own, and level 1 (content index 0) without its
+// mission: a level that cannot be finished.
 class CampaignRun : public ::testing::Test {
  protected:
   void play_order(const std::string& slots) {
@@ -40,6 +41,9 @@ class CampaignRun : public ::testing::Test {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     content_.write("assets/flow/level_playlist.json",
                    R"({"class": "LevelPlaylist", "fields": {"contentOrder": )" + slots + "}}");
+    content_.write("scenes/gameplay/level_01.json",
+                   R"({"objects": [{"name": "Level1", "id": "level01", "active": false, "children": [
+                        {"name": "WheelLoaderPosition", "id": "level01.WheelLoaderPosition"}]}]})");
   }
   ProgramResult run(const std::string& options) const {
     return run_sitework("--content " + content_.root().string() + " run --autopilot --quiet --data-dir " +

@@ -50,6 +50,16 @@ INSTANTIATE_TEST_SUITE_P(ContentLevels, LevelPlaythrough,
                            return "ContentIndex" + std::to_string(param.param);
                          });
 
+// One level of each family the plans play: the loader's heaps (0), its work point ending on the
+// rate-us panel (3), its stones pushed into a zone (8), its rocks in two passes (11), the drill's
+// stones (7), the road breaker (9), the cement truck (36), and the marks of a level that ends on
+// its final zone (14) and of one that ends on its count (47).
+INSTANTIATE_TEST_SUITE_P(ContentLevelsOfPlans, LevelPlaythrough,
+                         ::testing::Values(0, 3, 7, 8, 9, 11, 14, 36, 47),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "ContentIndex" + std::to_string(param.param);
+                         });
+
 // The heavy truck's deliveries, the machines worked by their buttons alone, the bridge fences and
 // the placement tasks.
 INSTANTIATE_TEST_SUITE_P(ContentLevelsOfMachines, LevelPlaythrough,

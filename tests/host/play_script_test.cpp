@@ -37,13 +37,11 @@ TEST(PlayScript, PlaysTheCampaignFromAFreshDataDirectoryWithAndWithoutOptions) {
   ::setenv("SITEWORK_BINARY", SITEWORK_BINARY, 1);
   ::setenv("SITEWORK_DATA_DIR", data.root().c_str(), 1);
 
-  // Today the first slot's level has no mission yet, so the campaign stops at its limit.
+  // The campaign goes as far as today's content allows and stops at the next level's limit.
   const ScriptResult bounded = play("--level-limit 30");
   EXPECT_EQ(bounded.code, 3) << bounded.output;
   EXPECT_NE(bounded.output.find("[AUTOPILOT] consent: pressing"), std::string::npos) << bounded.output;
-  EXPECT_NE(bounded.output.find("sitework run: exit 3: level 1 (content index 0) was not finished within the "
-                                "per-level limit of 30 s"),
-            std::string::npos)
+  EXPECT_NE(bounded.output.find("was not finished within the per-level limit of 30 s"), std::string::npos)
       << bounded.output;
 
   // The second run goes on from what the first one stored: no consent panel this time.
