@@ -133,7 +133,8 @@ void ZoneDriver::drive(const vehicle::VehicleController& vehicle, input::InputFr
     if (armed(zone.collider.get())) zones.push_back(&zone);
   if (const physics::Collider* body = body_of(vehicle.game_object())) {
     for (const Zone* zone : zones)
-      if (reached(*body, *zone->collider, zone->bounds)) entered_.try_emplace(zone->collider->id(), zone->collider);
+      if (reached(*body, *zone->collider, zone->bounds))
+        entered_.try_emplace(zone->collider->id(), zone->collider);
   }
   physics::Collider* chosen = choose(vehicle, zones);
   if (!chosen) {
