@@ -1,6 +1,7 @@
 #include "ads/ads_classes.hpp"
 
 #include "ads/ad_ids.hpp"
+#include "ads/ad_request_components.hpp"
 #include "ads/ads_manager.hpp"
 #include "ads/remote_configuration_setting.hpp"
 #include "platform/core/class_registry.hpp"
@@ -13,6 +14,11 @@ void register_ads_classes() {
   registry.add_record<AdmobId>("AdmobId");
   registry.add<RemoteConfigurationSetting>("RemoteConfigurationSetting");
   registry.add<Ads_Manager>("Ads_Manager");
+  registry.add<BannerAdz>("BannerAdz");
+  registry.add<ShowMediumRectangle>("ShowMediumRectangle");
+  registry.add<Show_InterstitialAd>("Show_InterstitialAd");
+  registry.add<Show_Admob_InterstitialAd>("Show_Admob_InterstitialAd");
+  registry.add<RewardedVideoAdz>("RewardedVideoAdz");
 }
 
 }  // namespace sitework::game
