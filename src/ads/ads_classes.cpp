@@ -3,6 +3,7 @@
 #include "ads/ad_ids.hpp"
 #include "ads/ad_request_components.hpp"
 #include "ads/ads_manager.hpp"
+#include "ads/gdprs.hpp"
 #include "ads/remote_configuration_setting.hpp"
 #include "platform/core/class_registry.hpp"
 
@@ -14,6 +15,7 @@ void register_ads_classes() {
   registry.add_record<AdmobId>("AdmobId");
   registry.add<RemoteConfigurationSetting>("RemoteConfigurationSetting");
   registry.add<Ads_Manager>("Ads_Manager");
+  registry.add<GDPRS>("GDPRS");
   registry.add<BannerAdz>("BannerAdz");
   registry.add<ShowMediumRectangle>("ShowMediumRectangle");
   registry.add<Show_InterstitialAd>("Show_InterstitialAd");
