@@ -130,7 +130,8 @@ class Ads_Manager : public core::Component, public ScreenAds {
   void SetBanner2Pos(BannerPos pos);
   sdk::AdRequest CreateAdRequest() const { return sdk::AdRequest{}; }
 
-  // Placements on each SDK: set-up, load, show, hide and destroy.
+  // Small banners 1 and 2 and the medium rectangle on each SDK: set-up, load, show, hide, move,
+  // destroy, queries and the mediation SDK's event handlers.
   void InitializeSmallBanner();
   void InitializeSmallBanner2();
   void InitializeMediumBanner();
@@ -155,6 +156,29 @@ class Ads_Manager : public core::Component, public ScreenAds {
   void DestroyBannerAd();
   void DestroyBanner2Ad();
   void DestroyMediumBannerAd();
+  void ResetMaxBannerPos(sdk::AdViewPosition position);
+  void ResetMaxBanner2Pos(sdk::AdViewPosition position);
+  void ResetMaxMediumBannerPos(sdk::AdViewPosition position);
+  void ShowAdmobSmallBanner(BannerPos position);
+  void ShowAdmobSmallBanner2(BannerPos position);
+  void LoadAdmobBannerAd(const std::string& ID);
+  void LoadAdmobBanner2Ad(const std::string& ID);
+  void LoadMediumBannerAd(const std::string& ID);
+  bool IsBannerAdAvailable() const { return banner != nullptr; }
+  bool IsBanner2AdAvailable() const { return banner2 != nullptr; }
+  bool IsMediumBannerAdAvailable() const { return mediumbanner != nullptr; }
+  bool IsAdmobSmallBannerReady() const { return isSmallBannerLoaded; }
+  bool IsAdmobSmallBanner2Ready() const { return isSmallBanner2Loaded; }
+  bool IsMediumBannerReady() const { return isMediumBannerLoaded; }
+  void OnBannerAdLoadedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnBannerAdFailedEvent(const std::string& adUnitId, const sdk::ErrorInfo& errorInfo);
+  void OnBannerAdClickedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnBannerAdLoadedEvent2(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnBannerAdFailedEvent2(const std::string& adUnitId, const sdk::ErrorInfo& errorInfo);
+  void OnBannerAdClickedEvent2(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnMRecAdLoadedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
+  void OnMRecAdFailedEvent(const std::string& adUnitId, const sdk::ErrorInfo& errorInfo);
+  void OnMRecAdClickedEvent(const std::string& adUnitId, const sdk::AdInfo& adInfo);
   // Interstitials. A show asked for by other code may hand over once to the other SDK when its own
   // has no ad and the configuration says so; the handed-over show never hands back.
   void InitializeInterstitialAds();
@@ -257,6 +281,8 @@ class Ads_Manager : public core::Component, public ScreenAds {
   struct NetworkFullScreen;
   struct AppOpenUnit;
   struct MenuInterstitial;
+  struct MediationView;
+  struct NetworkBanner;
   static std::span<const MediationPlacement> mediation_placements();
   static std::span<const AdmobFirstLoad> admob_first_loads();
 
@@ -319,13 +345,27 @@ class Ads_Manager : public core::Component, public ScreenAds {
   // The second network's paid events go to the debug log only.
   static void network_paid_line(const std::string& text, const sdk::AdValue& value);
 
+  // The two small banners and the medium rectangle differ, on each SDK, only in their rows.
+  static const MediationView& mediation_view(int index);
+  void mediation_view_loaded(const MediationView& view);
+  void mediation_view_failed(const MediationView& view, const sdk::ErrorInfo& error);
+  void mediation_view_clicked(const MediationView& view);
+  bool max_banner2_may_show() const;
+  static const NetworkBanner& network_banner(int index);
+  void network_banner_load_gate(const NetworkBanner& row);
+  void network_banner_request(const NetworkBanner& row, const std::string& ID);
+  void attach_network_banner_handlers(const NetworkBanner& row, sdk::BannerView& view);
+  bool network_banner_may_show(const NetworkBanner& row) const;
+  void network_banner_show(const NetworkBanner& row);
+  void network_banner_hide(const NetworkBanner& row);
+  void network_banner_destroy(const NetworkBanner& row);
+
   void on_mediation_ready(const sdk::SdkConfiguration& configuration);
   void on_admob_ready(const sdk::InitializationStatus& status);
   void on_orphan_fetch(const sdk::ConfigResponse& response);
   core::Routine first_mediation_loads_when_reachable(unsigned placements);
   void run_first_mediation_loads(unsigned placements);
   bool is_live_instance() const { return instance.get() == this; }
-  void not_served_yet(const char* operation) const;
 
   // The event subscriptions of each mediation placement; each Initialize... is these, then its load.
   void subscribe_small_banner_events();

@@ -131,6 +131,10 @@ void add_play_options(CLI::App& command, RunOptions& run, NumberOptions& numbers
   command.add_option("--remote-config", run.remote_config,
                      "Remote configuration address (http, https or file:); none: the built-in defaults");
   command.add_option("--ads", run.ads, "What the ad networks answer: fill, nofill or flaky");
+  command.add_option("--consent", run.consent,
+                     "What the consent library answers: notrequired, required, noform, error or noanswer");
+  command.add_option("--probe-url", run.probe_url,
+                     "Address the internet probe asks (http or https); none: the probe asks no one");
   command.add_flag("--debug-aids", run.debug_aids, "Allow the developer aids (watchdog test and the like)");
   command.add_option("--clock", run.clock,
                      "Where the local clock starts, such as 2026-03-01T09:00:00+01:00 (it then runs with the "

@@ -25,8 +25,10 @@ struct RunOptions {
   unsigned long long seed = 1;
   bool offline = false;
   bool quiet = false;
-  std::string remote_config;  // an http(s) or file: address; empty: defaults only
-  std::string ads = "fill";   // fill, nofill or flaky
+  std::string remote_config;            // an http(s) or file: address; empty: defaults only
+  std::string ads = "fill";             // fill, nofill or flaky
+  std::string consent = "notrequired";  // how the consent library answers
+  std::string probe_url;                // where the internet probe asks; empty: it asks no one
   bool debug_aids = false;
   std::string clock;  // where the local clock starts (ISO 8601); empty: the data directory's setting
 };

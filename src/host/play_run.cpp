@@ -22,6 +22,7 @@
 #include "platform/scene/content.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/sdk/sdk_settings.hpp"
+#include "platform/sdk/web/http_get.hpp"
 
 namespace sitework::host {
 
@@ -89,6 +90,15 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   goal_ = std::make_unique<Goal>(*goal);
   const std::optional<sdk::AdProfile> ad_profile = sdk::parse_ad_profile(options_.ads);
   if (!ad_profile) return fmt::format("--ads takes fill, nofill or flaky, not \"{}\"", options_.ads);
+  const std::optional<sdk::ConsentProfile> consent = sdk::parse_consent_profile(options_.consent);
+  if (!consent)
+    return fmt::format("--consent takes notrequired, required, noform, error or noanswer, not \"{}\"",
+                       options_.consent);
+  if (!options_.probe_url.empty()) {
+    std::string why;
+    if (!sdk::parse_http_address(options_.probe_url, &why))
+      return fmt::format("--probe-url {} cannot be used: {}", options_.probe_url, why);
+  }
   if (!options_.report.empty()) {
     if (auto why = report_path_problem(options_.report))
       return fmt::format("the report {} cannot be written: {}", options_.report.string(), *why);
@@ -118,6 +128,8 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   sdk.set_remote_config_url(options_.remote_config);
   sdk.set_ad_profile(*ad_profile, options_.seed);
   sdk.set_debug_aids(options_.debug_aids);
+  sdk.set_consent_profile(*consent);
+  sdk.set_probe_url(options_.probe_url);
   if (options_.level) game::set_current_level(*options_.level);
 
   start_scene_ = session_->find_scene(options_.scene, error);

@@ -94,18 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
 // The mediation placements are set up when the SDK is ready whatever the network; their first
 // loads wait until it can be reached.
 TEST_F(AdsManager, FirstMediationLoadsWaitForTheNetwork) {
-  serve_file("{}");
+  serve_file(R"({"AdBanner": true})");
   load(0);
   step_until_logged("Initial Max AppLovin");
   device().reachability = app::Reachability::NotReachable;
   step_until_logged("InitSuccess");
   step(20);
   EXPECT_FALSE(log_.contains("Load Reward AppLovin"));
+  EXPECT_FALSE(log_.contains("Initialized Banner"));
 
   device().reachability = app::Reachability::ViaCarrierData;
   step(2);
   EXPECT_EQ(log_.count("Load Reward AppLovin"), 1);
-  EXPECT_EQ(log_.count("Ads_Manager.LoadMaxSmallBanner: not served yet"), 1);  // AdmobBanner is off
+  EXPECT_EQ(log_.count("Initialized Banner"), 1);  // AdmobBanner is off
 }
 
 // The mediation SDK hears the player's own answer: not given until the consent panel is accepted.

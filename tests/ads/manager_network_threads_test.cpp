@@ -34,6 +34,22 @@ TEST_F(AdsManagerNetworkThreads, ARewardedVideoPaysOnTheMainThreadAndReloads) {
   EXPECT_TRUE(manager()->IsRewardedAdAvailable());
 }
 
+TEST_F(AdsManagerNetworkThreads, ABannersEventsOnTheNetworksThreadReachTheSharedStateOnTheMainThread) {
+  start(R"({"AdBanner": true, "AdmobBanner": true, "AdMrec": true, "AdmobMediumBanner": true})");
+  answer_on_the_networks_thread();
+  // A disabled manager starts its small banners again; the next show asks for a new one.
+  manager()->set_enabled(false);
+  manager()->set_enabled(true);
+  manager()->ShowSmallBanner();
+  manager()->ShowMediumBanner();
+  step(4);
+  EXPECT_TRUE(Ads_Manager::isSmallBannerLoaded);
+  EXPECT_EQ(Ads_Manager::smallBannerStatus, AdLoadingStatus::Loaded);
+  EXPECT_TRUE(manager()->banner->is_visible());
+  EXPECT_TRUE(manager()->mediumbanner->is_visible());
+  EXPECT_EQ(log_.count("Banner ad received a paid event. (currency: USD, value: 1000"), 2);
+}
+
 TEST_F(AdsManagerNetworkThreads, AnAdThatArrivesAfterTheManagerIsGoneIsDestroyed) {
   network().control().script_loads(kNetInter, {sdk::LoadOutcome::pending()});
   start(R"({"AdmobIntertital": true})");

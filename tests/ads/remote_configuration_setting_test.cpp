@@ -67,9 +67,11 @@ TEST_F(RemoteConfiguration, NoSdkStartsBeforeTheFetchHasCompleted) {
 
   std::vector<std::string> calls;
   for (const sdk::SdkCall& call : mediation().calls().all()) calls.push_back(call.method);
-  // Once it is ready, the rewarded video, which no switch gates, is its first load.
+  // Once it is ready, the switched-on banner 1 is made, then the rewarded video, which no switch
+  // gates, is loaded; the banner goes up as soon as it has loaded.
   EXPECT_EQ(calls, (std::vector<std::string>{"set_has_user_consent", "set_sdk_key", "initialize",
-                                             "load_rewarded_ad"}));
+                                             "create_banner", "set_banner_extra_parameter",
+                                             "set_banner_width", "load_rewarded_ad", "show_banner"}));
   EXPECT_EQ(mediation().calls().all()[1].args, (std::vector<std::string>{"sitework-mediation-sdk-key-0001"}));
   calls.clear();
   for (const sdk::SdkCall& call : network().calls().all()) calls.push_back(call.method);

@@ -178,6 +178,31 @@ std::vector<Hostile> rows() {
        "error: Remote configuration: fetch from file:{root}/pipe failed: the file cannot be read: it is not "
        "a "
        "regular file; defaults are used."},
+      {"a consent library that never answers",
+       {},
+       kGame + " --consent noanswer",
+       kGameCutShort,
+       "warning: GDPRS: the consent library has not answered in 3 s; the game goes on without its form."},
+      {"a consent library that fails",
+       {},
+       kGame + " --consent error",
+       kGameCutShort,
+       "error: FormError 3: The consent service could not be reached."},
+      {"a probe address that does not resolve",
+       {},
+       kGame + " --probe-url http://sitework-probe.invalid/",
+       kGameCutShort,
+       "warning: Analytics: the internet probe at http://sitework-probe.invalid/ got no answer: "},
+      {"an answer the consent library does not know",
+       {},
+       kRun + " --consent maybe",
+       2,
+       "sitework run: --consent takes notrequired, required, noform, error or noanswer, not \"maybe\""},
+      {"a probe address that is not http",
+       {},
+       kRun + " --probe-url ftp://probe.example/",
+       2,
+       "sitework run: --probe-url ftp://probe.example/ cannot be used: the scheme \"ftp\" is not supported"},
   };
 }
 

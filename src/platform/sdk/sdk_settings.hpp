@@ -22,6 +22,19 @@ enum class AdProfile {
 std::optional<AdProfile> parse_ad_profile(std::string_view name);  // "fill", "nofill", "flaky"
 std::string_view ad_profile_name(AdProfile profile);
 
+// How the consent library answers where no test has scripted it.
+enum class ConsentProfile {
+  NotRequired,  // the device is outside any region that needs consent
+  Required,     // consent is needed and the library has a form for it
+  NoForm,       // consent is needed, but the library has no form to show
+  Error,        // every call of the library fails with an error
+  NoAnswer,     // the library never answers
+};
+
+// "notrequired", "required", "noform", "error", "noanswer"
+std::optional<ConsentProfile> parse_consent_profile(std::string_view name);
+std::string_view consent_profile_name(ConsentProfile profile);
+
 // What the host decides for the SDK layer: where files go, where the configuration comes from,
 // whether there is a network, how the ad stand-ins answer. Read by every SDK at the moment of each
 // decision, so setting a value between frames takes effect from the next call.
@@ -58,6 +71,14 @@ class SdkSettings : public core::Service {
   AdProfile ad_profile() const { return ad_profile_; }
   std::uint64_t ad_seed() const { return ad_seed_; }
 
+  void set_consent_profile(ConsentProfile profile) { consent_profile_ = profile; }
+  ConsentProfile consent_profile() const { return consent_profile_; }
+
+  // Where the internet probe asks (http or https); empty: there is no probe address, and a probe
+  // finds no internet without asking anyone.
+  void set_probe_url(std::string url) { probe_url_ = std::move(url); }
+  const std::string& probe_url() const { return probe_url_; }
+
   // Full-screen ads and banner clicks take the application's focus away and give it back, as an ad
   // shown over the game does on a phone.
   void set_full_screen_ads_take_focus(bool take) { ads_take_focus_ = take; }
@@ -79,6 +100,8 @@ class SdkSettings : public core::Service {
   std::function<bool()> reachability_;
   AdProfile ad_profile_ = AdProfile::Fill;
   std::uint64_t ad_seed_ = 1;
+  ConsentProfile consent_profile_ = ConsentProfile::NotRequired;
+  std::string probe_url_;
   bool ads_take_focus_ = true;
   bool debug_aids_ = false;
   std::chrono::milliseconds watchdog_timeout_{5000};

@@ -8,17 +8,26 @@ namespace {
 // Codes of the library's own errors.
 constexpr int kNoFormCode = 1;
 constexpr int kFormShowingCode = 2;
+constexpr int kUnreachableCode = 3;
+
+constexpr core::EnumName kGeographies[] = {{"Disabled", 0}, {"EEA", 1}, {"NotEEA", 2}};
+
+FormError profile_error() { return FormError{kUnreachableCode, "The consent service could not be reached."}; }
 }  // namespace
+
+std::span<const core::EnumName> enum_names(DebugGeography) { return kGeographies; }
 
 std::string FormError::to_string() const { return "FormError " + std::to_string(code) + ": " + message; }
 
 void ConsentForm::show(ConsentCompletion on_dismissed) { library_.show_form(std::move(on_dismissed)); }
 
-ConsentLibrary::ConsentLibrary(core::Engine& engine) : calls_(engine.clock()), schedule_(engine) {}
+ConsentLibrary::ConsentLibrary(core::Engine& engine)
+    : settings_(engine.service<SdkSettings>()), calls_(engine.clock()), schedule_(engine) {}
 
 std::optional<FormError> ConsentLibrary::take_error(ConsentStage stage) {
   auto it = std::find_if(errors_.begin(), errors_.end(), [stage](const auto& e) { return e.first == stage; });
-  if (it == errors_.end()) return std::nullopt;
+  if (it == errors_.end())
+    return profile() == ConsentProfile::Error ? std::optional(profile_error()) : std::nullopt;
   FormError error = it->second;
   errors_.erase(it);
   return error;
@@ -36,7 +45,8 @@ ConsentStatus ConsentLibrary::status_after_update(const ConsentRequestParameters
   const auto& debug = parameters.debug_settings;
   const auto& ids = debug.test_device_hashed_ids;
   const bool debug_applies = device_id_.empty() || std::find(ids.begin(), ids.end(), device_id_) != ids.end();
-  bool required = region_requires_;
+  bool required =
+      region_requires_.value_or(profile() == ConsentProfile::Required || profile() == ConsentProfile::NoForm);
   if (debug_applies && debug.debug_geography != DebugGeography::Disabled)
     required = debug.debug_geography == DebugGeography::Eea;
   if (!required) return ConsentStatus::NotRequired;
@@ -50,6 +60,7 @@ void ConsentLibrary::request_consent_info_update(const ConsentRequestParameters&
              {parameters.tag_for_under_age_of_consent ? "under_age" : "of_age",
               std::to_string(static_cast<int>(parameters.debug_settings.debug_geography))});
   last_request_ = parameters;
+  if (profile() == ConsentProfile::NoAnswer) return;
   auto error = take_error(ConsentStage::Update);
   schedule_.after(1, [this, parameters, error, done = std::move(done)] {
     if (!error) {
@@ -67,12 +78,14 @@ void ConsentLibrary::request_consent_info_update(const ConsentRequestParameters&
 
 bool ConsentLibrary::is_consent_form_available() const {
   if (form_available_) return *form_available_;
+  if (profile() == ConsentProfile::NoForm) return false;
   return updated_ && (status_ == ConsentStatus::Required || status_ == ConsentStatus::Obtained);
 }
 
 void ConsentLibrary::load_form(
     std::function<void(std::shared_ptr<ConsentForm>, std::optional<FormError>)> done) {
   calls_.add("load_form");
+  if (profile() == ConsentProfile::NoAnswer) return;
   auto error = take_error(ConsentStage::LoadForm);
   if (!error && !is_consent_form_available()) error = FormError{kNoFormCode, "No consent form is available."};
   schedule_.after(1, [this, error, done = std::move(done)] {
@@ -84,6 +97,7 @@ void ConsentLibrary::load_form(
 
 void ConsentLibrary::show_form(ConsentCompletion on_dismissed) {
   calls_.add("show_form");
+  if (profile() == ConsentProfile::NoAnswer) return;
   auto error = take_error(ConsentStage::ShowForm);
   if (!error && form_up_) error = FormError{kFormShowingCode, "A consent form is already on screen."};
   if (error) {

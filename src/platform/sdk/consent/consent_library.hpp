@@ -4,17 +4,22 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/core/engine.hpp"
+#include "platform/core/field_types.hpp"
 #include "platform/sdk/call_log.hpp"
 #include "platform/sdk/frame_schedule.hpp"
+#include "platform/sdk/sdk_settings.hpp"
 
 namespace sitework::sdk {
 
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 enum class DebugGeography { Disabled, Eea, NotEea };
+// Content names them "Disabled", "EEA" and "NotEEA".
+std::span<const core::EnumName> enum_names(DebugGeography);
 
 struct ConsentDebugSettings {
   DebugGeography debug_geography = DebugGeography::Disabled;
@@ -51,7 +56,9 @@ class ConsentForm {
 
 // The second network's consent library stand-in. Completions come on the main thread in a later
 // frame step. Which status an update or a dismissal leads to is scripted by tests; unscripted, the
-// debug geography decides (a region that needs consent keeps asking until the form is answered).
+// debug geography decides, and without one the host's consent profile (a region that needs consent
+// keeps asking until the form is answered). The profile can also take the form away, fail every
+// call, or leave every call unanswered.
 class ConsentLibrary : public core::Service {
  public:
   explicit ConsentLibrary(core::Engine& engine);
@@ -73,8 +80,8 @@ class ConsentLibrary : public core::Service {
   // Debug settings count only on a listed test device; without an identifier the device is an
   // emulator, on which they always count.
   void set_device_hashed_id(std::string id) { device_id_ = std::move(id); }
-  // Where the device is when no debug geography applies.
-  void set_region_requires_consent(bool required) { region_requires_ = required; }
+  // Where the device is when no debug geography applies; unset, the host's profile says.
+  void set_region_requires_consent(std::optional<bool> required) { region_requires_ = required; }
   void set_form_frames(int frames) { form_frames_ = frames < 1 ? 1 : frames; }
   int forms_shown() const { return forms_shown_; }
   bool form_on_screen() const { return form_up_; }
@@ -86,7 +93,9 @@ class ConsentLibrary : public core::Service {
   void show_form(ConsentCompletion on_dismissed);
   std::optional<FormError> take_error(ConsentStage stage);
   ConsentStatus status_after_update(const ConsentRequestParameters& parameters) const;
+  ConsentProfile profile() const { return settings_.consent_profile(); }
 
+  const SdkSettings& settings_;
   CallLog calls_;
   FrameSchedule schedule_;
 
@@ -96,7 +105,7 @@ class ConsentLibrary : public core::Service {
   std::vector<std::pair<ConsentStage, FormError>> errors_;
   std::optional<bool> form_available_;
   std::string device_id_;
-  bool region_requires_ = false;
+  std::optional<bool> region_requires_;
   int form_frames_ = 1;
   int forms_shown_ = 0;
   bool form_up_ = false;
