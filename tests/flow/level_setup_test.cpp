@@ -138,17 +138,6 @@ TEST(LevelSetupTable, HasARowPerLevelWithTheDesignsThemes) {
   EXPECT_EQ(level_setup_row(52), nullptr);
 }
 
-// The shipped scene's operation-mode object does not carry the excavator's two rigs yet; until it
-// does, the operation level names them as its only content faults.
-constexpr int kOperationLevel = 5;
-const std::vector<std::string> kRigsNotInTheSceneYet = {
-    "scenes/gameplay/driving.json:Excavator_Rigs:ConstructionManager.ExcavatorObjs[2]: needs the "
-    "FreeLookCam2 rig "
-    "for the excavator's operation mode",
-    "scenes/gameplay/driving.json:Excavator_Rigs:ConstructionManager.ExcavatorObjs[2]: needs the "
-    "FreeLookCam1 rig "
-    "for the excavator's operation mode"};
-
 // Every level switches on its own root and no other, puts its player vehicle (if any) in charge,
 // writes its marker first and leaves the controls on the touch layout.
 TEST_F(LevelSetup, EveryLevelStartsOnItsOwnRootWithItsPlayerVehicle) {
@@ -173,8 +162,7 @@ TEST_F(LevelSetup, EveryLevelStartsOnItsOwnRootWithItsPlayerVehicle) {
       EXPECT_EQ(cm().currentplayer, cm().*row.player.field) << index;
     }
     EXPECT_EQ(controls_mode(), 0) << index;
-    EXPECT_EQ(errors(), index == kOperationLevel ? kRigsNotInTheSceneYet : std::vector<std::string>{})
-        << index;
+    EXPECT_EQ(errors(), std::vector<std::string>{}) << index;
   }
 }
 
