@@ -43,7 +43,7 @@ TEST_P(LevelPlaythrough, FromTheLevelListToASavedSuccess) {
   EXPECT_EQ(stored_int(data, "PlaylistCurrentPlaying"), level);
 }
 
-INSTANTIATE_TEST_SUITE_P(ContentLevels, LevelPlaythrough, ::testing::Values(1, 2, 4, 29, 33, 34, 35),
+INSTANTIATE_TEST_SUITE_P(ContentLevels, LevelPlaythrough, ::testing::Values(1, 2, 4, 6, 29, 33, 34, 35),
                          [](const ::testing::TestParamInfo<int>& param) {
                            return "ContentIndex" + std::to_string(param.param);
                          });
