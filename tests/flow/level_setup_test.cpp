@@ -27,8 +27,6 @@
 #include "platform/scene/content.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/storage/prefs.hpp"
-#include "platform/ui/canvas.hpp"
-#include "platform/ui/rect_transform.hpp"
 #include "platform/ui/virtual_joystick.hpp"
 #include "platform/vehicle/mobile_controls.hpp"
 #include "platform/vehicle/orbit_camera.hpp"
@@ -140,17 +138,6 @@ TEST(LevelSetupTable, HasARowPerLevelWithTheDesignsThemes) {
   EXPECT_EQ(level_setup_row(52), nullptr);
 }
 
-// The shipped scene's operation-mode object does not carry the excavator's two rigs yet; until it
-// does, the operation level names them as its only content faults.
-constexpr int kOperationLevel = 5;
-const std::vector<std::string> kRigsNotInTheSceneYet = {
-    "scenes/gameplay/driving.json:Excavator_Rigs:ConstructionManager.ExcavatorObjs[2]: needs the "
-    "FreeLookCam2 rig "
-    "for the excavator's operation mode",
-    "scenes/gameplay/driving.json:Excavator_Rigs:ConstructionManager.ExcavatorObjs[2]: needs the "
-    "FreeLookCam1 rig "
-    "for the excavator's operation mode"};
-
 // Every level switches on its own root and no other, puts its player vehicle (if any) in charge,
 // writes its marker first and leaves the controls on the touch layout.
 TEST_F(LevelSetup, EveryLevelStartsOnItsOwnRootWithItsPlayerVehicle) {
@@ -175,8 +162,7 @@ TEST_F(LevelSetup, EveryLevelStartsOnItsOwnRootWithItsPlayerVehicle) {
       EXPECT_EQ(cm().currentplayer, cm().*row.player.field) << index;
     }
     EXPECT_EQ(controls_mode(), 0) << index;
-    EXPECT_EQ(errors(), index == kOperationLevel ? kRigsNotInTheSceneYet : std::vector<std::string>{})
-        << index;
+    EXPECT_EQ(errors(), std::vector<std::string>{}) << index;
   }
 }
 
@@ -207,31 +193,7 @@ TEST_F(LevelSetup, TheExcavatorOperationLevelFreezesBothVehiclesAndSwapsTheModes
 // With the rigs on the operation-mode object, as the excavator's content gives them, the setup
 // starts both and fingers on on-screen sticks turn the excavator's joints through the axes.
 TEST_F(LevelSetup, TheOperationLevelStartsBothRigsAndTheSticksTurnTheJoints) {
-  const auto part = [&](const char* path) -> core::Transform& {
-    return cm().Excavator->find_child(path)->transform();
-  };
-  play(5, [&](ConstructionManager& setup) {
-    GameObject& holder = *setup.ExcavatorObjs.at(2);
-    std::vector<core::Ref<GameObject>> sounds;
-    for (const char* name : {"Idle_Sound", "Release_Sound", "Hydraulic_Sound"}) {
-      GameObject& s = GameObject::create(name, &holder.transform());
-      s.add_component<audio::AudioSource>();
-      sounds.emplace_back(s);
-    }
-    holder.add_component<FreeLookCam2>([&](FreeLookCam2& r) {
-      r.Target2 = &part("Excavtor_Body/Excavator_Main_Handler");
-      r.Audios = sounds;
-      r.m_TiltMin = 20.0f;
-      r.m_TiltMax = 20.0f;
-      r.set_enabled(false);
-    });
-    holder.add_component<FreeLookCam1>([&](FreeLookCam1& r) {
-      r.m_Target = &part("Excavtor_Body/Excavator_Main_Handler/Excavator_Handler");
-      r.Target2 = &part("Excavtor_Body/Excavator_Main_Handler/Excavator_Bucket");
-      r.Audios = sounds;
-      r.set_enabled(false);
-    });
-  });
+  play(5);
   GameObject& holder = *cm().ExcavatorObjs.at(2);
   auto* boom = holder.get_component<FreeLookCam2>();
   auto* arm = holder.get_component<FreeLookCam1>();
@@ -241,39 +203,33 @@ TEST_F(LevelSetup, TheOperationLevelStartsBothRigsAndTheSticksTurnTheJoints) {
   EXPECT_EQ(boom->m_Target.get(), &cm().Excavtor_Body->transform());
   EXPECT_TRUE(errors().empty()) << "the rigs are all the operation level needs";
 
-  GameObject& canvas = GameObject::create("Operation_Sticks");
-  ui::add_rect_transform(canvas);
-  canvas.add_component<ui::Canvas>();
-  const auto stick = [&](const char* name, core::Vec2 at, const char* x,
-                         const char* y) -> ui::VirtualJoystick& {
-    GameObject& o = GameObject::create(name, &canvas.transform());
-    ui::RectTransform& rt = ui::add_rect_transform(o);
-    rt.set_anchored_position(at);
-    rt.set_size({200.0f, 200.0f});
-    return o.add_component<ui::VirtualJoystick>([&](ui::VirtualJoystick& j) { j.set_axes(x, y); });
+  // The operation mode's own sticks: the right one slews and raises the boom, the left one turns
+  // the arm and tilts the bucket.
+  const auto stick = [&](const char* name) -> ui::VirtualJoystick& {
+    return *cm().ExcavatorObjs.at(0)->find_child(name)->get_component<ui::VirtualJoystick>();
   };
-  ui::VirtualJoystick& slew = stick("Boom_Stick", {-600, -300}, "Mouse X", "Mouse Y");
-  ui::VirtualJoystick& bucket = stick("Arm_Stick", {600, -300}, "Joystick Move X", "Joystick Move Y");
-  engine_.run_frames(1, 20'000);
-  const float arm_yaw = arm->m_LookAngle;
+  ui::VirtualJoystick& slew = stick("Sticks/Joystick Right");
+  ui::VirtualJoystick& bucket = stick("Sticks/Joystick Left");
 
   // Two fingers: one pushes the boom stick right and up (0.8, 0.6), the other the arm stick up.
   auto& input = input::InputService::current();
   input.hold_touch(1, slew.screen_rect().center());
   input.hold_touch(2, bucket.screen_rect().center());
   engine_.run_frames(1, 20'000);
+  const float boom_yaw = boom->m_LookAngle;  // where the level's digger turned both rigs
+  const float arm_yaw = arm->m_LookAngle;
   input.hold_touch(1, slew.screen_rect().center() + core::Vec2(80, 60));
   input.hold_touch(2, bucket.screen_rect().center() + core::Vec2(0, 100));
   engine_.run_frames(10, 20'000);
-  EXPECT_NEAR(boom->m_LookAngle, 12.0f, 1e-3f) << "1.5 degrees a frame at full right";
-  EXPECT_NEAR(cm().Excavtor_Body->transform().euler_angles().y, 12.0f, 1e-3f) << "the body slews";
-  EXPECT_NEAR(boom->m_TiltAngle, -9.0f, 1e-3f) << "up lowers the boom";
+  EXPECT_NEAR(boom->m_LookAngle, boom_yaw + 12.0f, 1e-3f) << "1.5 degrees a frame at full right";
+  EXPECT_NEAR(cm().Excavtor_Body->transform().euler_angles().y, boom_yaw + 12.0f, 1e-3f) << "the body slews";
+  EXPECT_NEAR(boom->m_TiltAngle, -9.0f, 1e-3f) << "up raises the boom";
   EXPECT_NEAR(arm->m_TiltAngle, -45.0f + 15.0f, 1e-3f) << "the bucket tilts up from its limit";
   EXPECT_EQ(arm->m_LookAngle, arm_yaw);
   input.lift_touch(1);
   input.lift_touch(2);
   engine_.run_frames(5, 20'000);
-  EXPECT_NEAR(boom->m_LookAngle, 12.0f, 1e-3f) << "let go, the boom stays";
+  EXPECT_NEAR(boom->m_LookAngle, boom_yaw + 12.0f, 1e-3f) << "let go, the boom stays";
 }
 
 TEST_F(LevelSetup, LevelsWithoutAVehicleLeaveThePlayerAsTheSceneHasIt) {

@@ -44,7 +44,7 @@ TEST_P(LevelPlaythrough, FromTheLevelListToASavedSuccess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentLevels, LevelPlaythrough,
-                         ::testing::Values(1, 2, 4, 29, 33, 34, 35, 12, 13, 15, 16, 17, 20, 21, 42, 43, 44,
+                         ::testing::Values(1, 2, 4, 6, 29, 33, 34, 35, 12, 13, 15, 16, 17, 20, 21, 42, 43, 44,
                                            45, 46),
                          [](const ::testing::TestParamInfo<int>& param) {
                            return "ContentIndex" + std::to_string(param.param);

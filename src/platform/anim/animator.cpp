@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/anim/animation_system.hpp"
+#include "platform/core/class_registry.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/transform.hpp"
@@ -285,6 +286,10 @@ void Animator::apply_tracks(const AnimatorState& state) {
         if (tr.local_scale() != v) tr.set_local_scale(v);
         break;
       case TrackProperty::Active: target->set_active(v.x >= 0.5f); break;
+      case TrackProperty::Enabled:
+        if (const core::ClassInfo* cls = core::ClassRegistry::instance().find(track.component))
+          if (core::Component* c = core::find_component_of_class(*target, *cls)) c->set_enabled(v.x >= 0.5f);
+        break;
     }
   }
 }

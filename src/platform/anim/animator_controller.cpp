@@ -14,7 +14,7 @@ std::span<const core::EnumName> enum_names(ParameterType) {
 }
 std::span<const core::EnumName> enum_names(TrackProperty) {
   static constexpr core::EnumName kNames[] = {
-      {"LocalPosition", 0}, {"LocalEulerAngles", 1}, {"LocalScale", 2}, {"Active", 3}};
+      {"LocalPosition", 0}, {"LocalEulerAngles", 1}, {"LocalScale", 2}, {"Active", 3}, {"Enabled", 4}};
   return kNames;
 }
 std::span<const core::EnumName> enum_names(ConditionMode) {
@@ -36,6 +36,7 @@ void AnimationEvent::bind(core::ClassBuilder<AnimationEvent>& c) {
 void AnimationTrack::bind(core::ClassBuilder<AnimationTrack>& c) {
   c.field("path", &AnimationTrack::path)
       .field("property", &AnimationTrack::property)
+      .field("component", &AnimationTrack::component)
       .field("times", &AnimationTrack::times)
       .field("values", &AnimationTrack::values);
 }
@@ -73,7 +74,7 @@ core::Vec3 AnimationTrack::sample(float t) const {
   if (t <= times.front() || n == 1) return values.front();
   for (std::size_t i = 1; i < n; ++i) {
     if (t > times[i]) continue;
-    if (property == TrackProperty::Active) return values[i - 1];
+    if (property == TrackProperty::Active || property == TrackProperty::Enabled) return values[i - 1];
     const float span = times[i] - times[i - 1];
     const float f = span > 0.0f ? (t - times[i - 1]) / span : 1.0f;
     return glm::mix(values[i - 1], values[i], f);
@@ -108,10 +109,14 @@ std::string AnimatorController::check() const {
   for (const AnimatorState& s : states_) {
     if (!s.speed_parameter.empty() && !find_parameter(s.speed_parameter))
       return fmt::format("state \"{}\": speed parameter \"{}\" does not exist", s.name, s.speed_parameter);
-    for (const AnimationTrack& t : s.tracks)
+    for (const AnimationTrack& t : s.tracks) {
       if (t.times.size() != t.values.size())
         return fmt::format("state \"{}\": track \"{}\" has {} times and {} values", s.name, t.path,
                            t.times.size(), t.values.size());
+      if (t.property == TrackProperty::Enabled && !core::ClassRegistry::instance().find(t.component))
+        return fmt::format("state \"{}\": track \"{}\" switches \"{}\", which is no component class", s.name,
+                           t.path, t.component);
+    }
   }
   for (const AnimatorTransition& t : transitions_) {
     if (!is_any(t.from) && state_index(t.from) < 0)

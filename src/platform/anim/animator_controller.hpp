@@ -31,17 +31,19 @@ struct AnimationEvent {
   static void bind(core::ClassBuilder<AnimationEvent>& c);
 };
 
-enum class TrackProperty { LocalPosition, LocalEulerAngles, LocalScale, Active };
+enum class TrackProperty { LocalPosition, LocalEulerAngles, LocalScale, Active, Enabled };
 std::span<const core::EnumName> enum_names(TrackProperty);
 
 // Keys for one property of one object under the animator ("" is the animator's own object, else a
 // path of child names). Times are normalized like event times; values in between are interpolated
-// in a straight line, except the active flag (on from 0.5), which steps.
+// in a straight line, except the active flag and a component's enabled flag (on from 0.5), which
+// step. An enabled track switches the object's first component of the class `component` names.
 struct AnimationTrack {
   std::string path;
   TrackProperty property = TrackProperty::LocalPosition;
   std::vector<float> times;
   std::vector<core::Vec3> values;
+  std::string component;
   static void bind(core::ClassBuilder<AnimationTrack>& c);
   core::Vec3 sample(float normalized_time) const;
 };

@@ -1,5 +1,6 @@
 #include "platform/input/input_script.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -101,18 +102,17 @@ class EntryReader {
           out.tap.push_back(path.get<std::string>());
         }
       } else if (field == "touch") {
-        double x = 0;
-        double y = 0;
-        if (!value.is_array() || value.size() != 2 || !number(value[0], x) || !number(value[1], y))
-          return fail("\"touch\" must be a screen point [x, y] in pixels");
-        out.touch = core::Vec2(static_cast<float>(x), static_cast<float>(y));
+        out.touch = point(value);
+        if (!out.touch) return fail("\"touch\" must be a screen point [x, y] in pixels");
+      } else if (field == "drag") {
+        if (!read_drag(value, out)) return std::nullopt;
       } else {
         return fail(fmt::format("unknown field \"{}\"", field));
       }
     }
     if (out.hold.empty() && out.keys.empty() && out.press.empty() && out.release.empty() && out.tap.empty() &&
-        !out.touch)
-      return fail("holds, presses, releases, taps and touches nothing");
+        !out.touch && !out.drag)
+      return fail("holds, presses, releases, taps, touches and drags nothing");
     if (out.at < previous_at)
       return fail(fmt::format("\"at\" {} comes before the entry above it ({})", out.at, previous_at));
     return out;
@@ -123,6 +123,46 @@ class EntryReader {
     if (!j.is_number()) return false;
     out = j.get<double>();
     return std::isfinite(out);
+  }
+  // A screen point [x, y] in pixels, within a float's range.
+  static std::optional<core::Vec2> point(const Json& j) {
+    double x = 0;
+    double y = 0;
+    if (!j.is_array() || j.size() != 2 || !number(j[0], x) || !number(j[1], y)) return std::nullopt;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::abs(x) > kMax || std::abs(y) > kMax) return std::nullopt;
+    return core::Vec2(static_cast<float>(x), static_cast<float>(y));
+  }
+  bool read_drag(const Json& value, ScriptEntry& out) {
+    constexpr const char* kPoint = "a screen point [x, y] in pixels";
+    if (!value.is_object() || !value.contains("from")) {
+      fail("\"drag\" must say where the finger comes down: {\"from\": [x, y], \"to\": [x, y]}");
+      return false;
+    }
+    ScriptDrag drag;
+    bool has_to = false;
+    for (const auto& [field, v] : value.items()) {
+      if (field == "from" || field == "to") {
+        const std::optional<core::Vec2> at = point(v);
+        if (!at) {
+          fail(fmt::format("\"drag\" \"{}\" must be {}", field, kPoint));
+          return false;
+        }
+        (field == "from" ? drag.from : drag.to) = *at;
+        has_to = has_to || field == "to";
+      } else if (field == "over") {
+        if (!number(v, drag.over) || drag.over < 0) {
+          fail("\"drag\" \"over\" must be a number of seconds, 0 or more");
+          return false;
+        }
+      } else {
+        fail(fmt::format("unknown field \"{}\" in \"drag\"", field));
+        return false;
+      }
+    }
+    if (!has_to) drag.to = drag.from;
+    out.drag = drag;
+    return true;
   }
   std::nullopt_t fail(const std::string& what) {
     error_ = line_ > 0 ? fmt::format("line {}, entry {}: {}", line_, index_ + 1, what)
@@ -195,6 +235,7 @@ void ScriptedInput::sample(InputFrame& frame, double seconds) {
   for (; next_ < script_.entries.size() && script_.entries[next_].at <= seconds; ++next_) {
     const ScriptEntry& e = script_.entries[next_];
     const double until = e.at + e.duration;
+    if (e.drag) fingers_.insert_or_assign(static_cast<int>(next_) + 1, Finger{*e.drag, seconds, until});
     for (const std::string& name : e.release) {
       if (auto it = axes_.find(name); it != axes_.end()) axes_.erase(it);
       if (const std::optional<Key> key = key_from_name(name)) keys_.erase(*key);
@@ -207,13 +248,27 @@ void ScriptedInput::sample(InputFrame& frame, double seconds) {
   }
   std::erase_if(axes_, [seconds](const auto& entry) { return entry.second.until <= seconds; });
   std::erase_if(keys_, [seconds](const auto& entry) { return entry.second <= seconds; });
+  std::erase_if(fingers_, [seconds](const auto& entry) { return entry.second.until <= seconds; });
+  for (auto& [number, finger] : fingers_) frame.touch(number, finger.position(seconds));
   for (const auto& [axis, hold] : axes_) frame.hold(axis, hold.value);
   for (const auto& [key, until] : keys_) frame.hold(key);
   for (Key key : presses) frame.hold(key);
 }
 
+core::Vec2 ScriptedInput::Finger::position(double seconds) {
+  // The first frame puts the finger down where it starts; a slide without time is done by the next.
+  if (!down) {
+    down = true;
+    return drag.from;
+  }
+  const double t = drag.over > 0 ? std::clamp((seconds - since) / drag.over, 0.0, 1.0) : 1.0;
+  return drag.from + (drag.to - drag.from) * static_cast<float>(t);
+}
+
 bool ScriptedInput::finished(double seconds) const {
   return next_ >= script_.entries.size() &&
+         std::all_of(fingers_.begin(), fingers_.end(),
+                     [&](const auto& f) { return f.second.until <= seconds; }) &&
          std::all_of(axes_.begin(), axes_.end(), [&](const auto& e) { return e.second.until <= seconds; }) &&
          std::all_of(keys_.begin(), keys_.end(), [&](const auto& e) { return e.second <= seconds; });
 }

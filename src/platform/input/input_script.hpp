@@ -11,11 +11,20 @@
 
 namespace sitework::input {
 
+// A finger held on the screen, as on an on-screen stick or key: it comes down at `from`, slides in
+// a straight line to `to` over `over` seconds (there in the next frame when 0), and stays there.
+struct ScriptDrag {
+  core::Vec2 from{0.0f};
+  core::Vec2 to{0.0f};
+  double over = 0.0;
+};
+
 // One timed entry of an input script. From `at` seconds (unscaled, since the run began), for
 // `duration` seconds or until released: the axes in `hold` are held at their values and the keys
 // in `keys` are held; the keys in `press` are down for that one frame; the names in `release`
-// (axes or keys) let go. In that frame a finger taps each button in `tap` (by its object's path)
-// and touches the screen at `touch`.
+// (axes or keys) let go; a finger of its own works the screen as `drag` says, lifted when the
+// entry's time is over. In the first frame a finger taps each button in `tap` (by its object's
+// path) and touches the screen at `touch`.
 struct ScriptEntry {
   double at = 0.0;
   double duration = std::numeric_limits<double>::infinity();
@@ -25,6 +34,7 @@ struct ScriptEntry {
   std::vector<std::string> release;
   std::vector<std::string> tap;
   std::optional<core::Vec2> touch;
+  std::optional<ScriptDrag> drag;
   int line = 0;  // where it starts in its file, for messages; 0 when unknown
 };
 
@@ -36,7 +46,8 @@ struct InputScript {
 //   {"input": [{"at": 1.5, "hold": {"Vertical": 1, "Steer": -0.5}, "for": 2},
 //              {"at": 2, "keys": ["PageUp"], "for": 1}, {"at": 4, "press": ["R"]},
 //              {"at": 5, "release": ["Vertical"]}, {"at": 6, "tap": ["Canvas/Menu/Play"]},
-//              {"at": 7, "touch": [960, 540]}]}
+//              {"at": 7, "touch": [960, 540]},
+//              {"at": 8, "drag": {"from": [260, 220], "to": [360, 220], "over": 0.2}, "for": 3}]}
 // Comments are allowed. On a fault, nothing is returned and `error` holds one message naming the
 // line and the entry.
 std::optional<InputScript> parse_input_script(std::string_view text, std::string& error);
@@ -55,10 +66,20 @@ class ScriptedInput : public InputSource {
     float value;
     double until;
   };
+  struct Finger {
+    ScriptDrag drag;
+    double since;
+    double until;
+    bool down = false;  // has been on the screen for a frame
+    // Where it is in the frame at `seconds`.
+    core::Vec2 position(double seconds);
+  };
   InputScript script_;
   std::size_t next_ = 0;
   std::map<std::string, Hold, std::less<>> axes_;
   std::map<Key, double> keys_;
+  // By finger number: each drag entry has a finger of its own (its place in the script, from 1).
+  std::map<int, Finger> fingers_;
 };
 
 }  // namespace sitework::input

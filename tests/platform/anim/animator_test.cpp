@@ -209,6 +209,44 @@ TEST_F(AnimatorTest, DisabledMachineKeepsItsPose) {
   EXPECT_FLOAT_EQ(object->transform().local_position().x, 2.0f);
 }
 
+TEST(Animator, ATrackSwitchesAComponentAndStepsAtItsTimes) {
+  register_classes();
+  core::Engine engine;
+  AnimatorController controller;
+  AnimatorState dig;
+  dig.name = "Dig";
+  dig.length = 1.0f;
+  // Off from the start, on again from the last fifth, on the animator's object and on a child's.
+  dig.tracks = {
+      {"", TrackProperty::Enabled, {0.0f, 0.8f}, {core::Vec3(0.0f), core::Vec3(1.0f)}, "AnimTestEventLog"},
+      {"Tip",
+       TrackProperty::Enabled,
+       {0.0f, 0.5f},
+       {core::Vec3(1.0f), core::Vec3(0.0f)},
+       "AnimTestEventLog"}};
+  controller.add_state(dig);
+  ASSERT_EQ(controller.check(), "");
+  core::GameObject& bucket = core::GameObject::create("Bucket");
+  auto& own = bucket.add_component<EventLog>();
+  auto& tip = core::GameObject::create("Tip", &bucket.transform()).add_component<EventLog>();
+  bucket.add_component<Animator>().set_controller(&controller);
+  std::string seen;
+  for (int i = 0; i < 10; ++i) {
+    engine.step(kTenth);
+    seen += own.enabled() ? 'o' : '.';
+    seen += tip.enabled() ? 't' : '.';
+    seen += ' ';
+  }
+  // The machine starts in the first frame; a key takes over once its time has been passed.
+  EXPECT_EQ(seen, ".t .t .t .t .t .. .. .. o. o. ");
+
+  dig.tracks[0].component = "NoSuchThing";
+  AnimatorController broken;
+  broken.add_state(dig);
+  EXPECT_EQ(broken.check(),
+            "state \"Dig\": track \"\" switches \"NoSuchThing\", which is no component class");
+}
+
 TEST_F(AnimatorTest, EventsFireOnceWhenTheirTimeIsPassedEitherWay) {
   run(0.4);
   EXPECT_TRUE(log->calls.empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "platform/core/engine.hpp"
 #include "platform/input/input_script.hpp"
@@ -117,6 +118,32 @@ TEST_F(Input, ScriptHoldsPressesAndReleasesAtItsTimes) {
   EXPECT_FALSE(source.finished(1.0));  // the steering is never released
 }
 
+TEST_F(Input, ScriptFingersComeDownSlideAndLiftEachOnItsOwn) {
+  std::string error;
+  const std::optional<InputScript> script = parse_input_script(R"({"input": [
+      {"at": 0.1, "drag": {"from": [100, 100], "to": [200, 100], "over": 0.2}, "for": 0.4},
+      {"at": 0.2, "drag": {"from": [500, 50]}, "for": 0.5},
+      {"at": 0.3, "drag": {"from": [10, 10], "to": [10, 90]}, "for": 0.2}]})",
+                                                               error);
+  ASSERT_TRUE(script) << error;
+  ScriptedInput source(*script);
+  service.set_source(&source);
+  std::vector<std::map<int, core::Vec2>> seen;
+  for (int i = 0; i < 7; ++i) {  // frames at 0.1 .. 0.7 s
+    frame();
+    seen.push_back(service.touches());
+  }
+  using Touches = std::map<int, core::Vec2>;
+  EXPECT_EQ(seen[0], (Touches{{1, {100, 100}}}));  // down where it starts
+  EXPECT_EQ(seen[1], (Touches{{1, {150, 100}}, {2, {500, 50}}}));
+  EXPECT_EQ(seen[2], (Touches{{1, {200, 100}}, {2, {500, 50}}, {3, {10, 10}}}));
+  EXPECT_EQ(seen[3], (Touches{{1, {200, 100}}, {2, {500, 50}}, {3, {10, 90}}}));  // no slide time: there next
+  EXPECT_EQ(seen[4], (Touches{{2, {500, 50}}}));  // the first and the third lifted at 0.5 s
+  EXPECT_EQ(seen[5], (Touches{{2, {500, 50}}}));
+  EXPECT_EQ(seen[6], Touches{});
+  EXPECT_TRUE(source.finished(0.7));
+}
+
 TEST_F(Input, ScriptFaultsNameTheLineAndEntry) {
   struct Row {
     const char* text;
@@ -137,7 +164,16 @@ TEST_F(Input, ScriptFaultsNameTheLineAndEntry) {
       {"{\"input\": [{\"at\": 1, \"touch\": [1]}]}",
        "line 1, entry 1: \"touch\" must be a screen point [x, y] in pixels"},
       {"{\"input\": [{\"at\": 1, \"swipe\": 1}]}", "line 1, entry 1: unknown field \"swipe\""},
-      {"{\"input\": [{\"at\": 1}]}", "line 1, entry 1: holds, presses, releases, taps and touches nothing"},
+      {"{\"input\": [{\"at\": 1}]}",
+       "line 1, entry 1: holds, presses, releases, taps, touches and drags nothing"},
+      {"{\"input\": [{\"at\": 1, \"drag\": {\"to\": [1, 2]}, \"for\": 1}]}",
+       "line 1, entry 1: \"drag\" must say where the finger comes down: {\"from\": [x, y], \"to\": [x, y]}"},
+      {"{\"input\": [{\"at\": 1, \"drag\": {\"from\": [1, 2], \"to\": [1e300, 2]}, \"for\": 1}]}",
+       "line 1, entry 1: \"drag\" \"to\" must be a screen point [x, y] in pixels"},
+      {"{\"input\": [{\"at\": 1, \"drag\": {\"from\": [1, 2], \"over\": -1}, \"for\": 1}]}",
+       "line 1, entry 1: \"drag\" \"over\" must be a number of seconds, 0 or more"},
+      {"{\"input\": [{\"at\": 1, \"drag\": {\"from\": [1, 2], \"for\": 3}}]}",
+       "line 1, entry 1: unknown field \"for\" in \"drag\""},
       {"{\"input\": [\n{\"at\": 2, \"press\": [\"R\"]},\n/* later */ {\"at\": 1, \"press\": [\"R\"]}]}",
        "line 3, entry 2: \"at\" 1 comes before the entry above it (2)"},
       {"{\"input\": [{\"at\": \"{[\", \"press\": [\"R\"]}]}",

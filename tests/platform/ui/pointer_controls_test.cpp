@@ -1,6 +1,11 @@
 // On-screen joysticks and hold keys worked the way a finger works them: down, held, moved, lifted.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/input/input_script.hpp"
 #include "platform/input/input_service.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/hold_key.hpp"
@@ -115,6 +120,34 @@ TEST_F(PointerControls, AHoldKeyStaysDownUntilItsFingerIsLiftedWhereverItMoved) 
   lift(7);
   EXPECT_FALSE(TouchInput::key(Key::PageUp));
   EXPECT_TRUE(TouchInput::key_up(Key::PageUp));
+}
+
+TEST_F(PointerControls, AnInputScriptsFingersWorkAStickAndAKeyAtOnce) {
+  VirtualJoystick& j = stick("Stick", {-600, -300}, "Mouse X", "Mouse Y");
+  HoldKey& up = key("Raise", {400, 0}, Key::PageUp);
+  frame();
+  const core::Vec2 c = centre(j);
+  const core::Vec2 k = centre(up);
+  std::string error;
+  const auto script = input::parse_input_script(fmt::format(R"({{"input": [
+        {{"at": 0.1, "drag": {{"from": [{}, {}], "to": [{}, {}], "over": 0.1}}, "for": 0.4}},
+        {{"at": 0.2, "drag": {{"from": [{}, {}]}}, "for": 0.2}}]}})",
+                                                            c.x, c.y, c.x, c.y - 100, k.x, k.y),
+                                                error);
+  ASSERT_TRUE(script) << error;
+  input::ScriptedInput source(*script);
+  input().set_source(&source);
+  std::string stick_down, key_down;
+  for (int i = 0; i < 30; ++i) {  // 0.04 .. 0.6 s
+    frame();
+    stick_down += axes("Mouse X", "Mouse Y").y < -0.99f ? 'x' : (j.held() ? '~' : '.');
+    key_down += TouchInput::key(Key::PageUp) ? 'x' : '.';
+  }
+  // Frames from 0.04 s: the stick is touched at 0.1 s, pulled all the way down by 0.2 s and let go
+  // at 0.5 s; the key is held from 0.2 s to 0.4 s.
+  EXPECT_EQ(stick_down, "...~~~~~xxxxxxxxxxxxxxx.......");
+  EXPECT_EQ(key_down, "........xxxxxxxxxx............");
+  input().set_source(nullptr);
 }
 
 TEST_F(PointerControls, AKeyHiddenUnderTheFingerLetsGoAndDoesNotComeBackWithoutANewTouch) {
