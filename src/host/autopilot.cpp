@@ -9,10 +9,12 @@
 #include "flow/level_selection.hpp"
 #include "flow/playlist_runtime.hpp"
 #include "flow/statements.hpp"
+#include "host/campaign.hpp"
 #include "host/first_scene_pilot.hpp"
 #include "host/menu_pilot.hpp"
 #include "missions/mission_step.hpp"
 #include "platform/anim/animator.hpp"
+#include "platform/app/host_events.hpp"
 #include "platform/core/component_cast.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/log.hpp"
@@ -31,6 +33,9 @@ namespace {
 
 // A person looks at the screen a few times a second, not at every frame.
 constexpr std::int64_t kLookUs = 100'000;
+// A button pressed last waits until it has been the only mission button on the screen for longer
+// than a chain pauses between two of its buttons (the excavator's shows the next one 2 s later).
+constexpr std::int64_t kAloneUs = 3'000'000;
 
 ui::Button* usable_button(core::GameObject* object) {
   if (!object) return nullptr;
@@ -91,8 +96,9 @@ void Autopilot::on_scene_loaded(const std::string& name) {
   driver_.reset();
   plan_.reset();
   next_look_us_ = 0;
+  alone_since_us_ = -1;
   // The level asked for is where the campaign starts; after that it goes on from slot to slot.
-  if (name == "GamePlay") requested_.reset();
+  if (name == kGameplayScene) requested_.reset();
   if (holding_steer_) {
     input::InputService::current().release_axis("Horizontal");
     holding_steer_ = false;
@@ -133,7 +139,13 @@ void Autopilot::on_frame() {
   if (vehicle) driver_.look(*vehicle, scene_);
   // The plan's steps wait for the level to start, as the player does.
   if (!mission_panel_shown()) plan_.look(scene_.plan.get(), vehicle, now);
+  // A stage has no dialog to end it: its plan's last step is where it is finished.
+  if (plan_.just_finished() && scene::active_scene_name() != kGameplayScene) {
+    core::log_info("[AUTOPILOT] plan: the stage is finished");
+    app::notify_host(kStageFinished);
+  }
   pressable_ = ui::pressable_in_order(engine_);
+  watch_alone(now);
   if (road_clean)
     do_chores(kRoadClean);
   else if (success_shown())
@@ -208,7 +220,7 @@ void Autopilot::sample(input::InputFrame& frame, double seconds) {
   if (success_shown() || failure_shown() || mission_panel_shown()) return;
   const vehicle::VehicleController* vehicle = vehicle::VehicleSceneManager::current().active_player_vehicle();
   if (plan_.holds(scene_.plan.get())) {
-    plan_.act(vehicle, frame, dt);
+    plan_.act(vehicle, frame, dt, seconds);
     return;
   }
   // Zones are driven to only while the driving controls are shown: a cut-scene or a truck the game
@@ -303,12 +315,31 @@ ui::Button* Autopilot::first_pressable(const std::function<bool(const ui::Button
 // next press, even where the chain shows the next button at once.
 ui::Button* Autopilot::mission_button() {
   if (mission_panel_shown() || machine_moving()) return nullptr;
-  return first_pressable(calls_mission_step);
+  return first_pressable([this](const ui::Button& b) { return calls_mission_step(b) && !plan_.keeps(b); });
 }
 
+// A button the plan wants pressed alone waits until it is the last mission button on the screen
+// and the machines have finished their move: level 7's "Tip" stands over the excavator's buttons,
+// and tipping before they have loaded the truck tips nothing.
 ui::Button* Autopilot::plan_button() {
-  ui::Button* wanted = plan_.button();
-  return wanted ? first_pressable([&](const ui::Button& b) { return &b == wanted; }) : nullptr;
+  const PlanRunner::Wanted wanted = plan_.button();
+  if (!wanted.button) return nullptr;
+  if (wanted.alone && (alone_since_us_ < 0 || engine_.clock().unscaled_us() - alone_since_us_ < kAloneUs))
+    return nullptr;
+  return first_pressable([&](const ui::Button& b) { return &b == wanted.button; });
+}
+
+// Watched at every look, whatever is pressed in it.
+void Autopilot::watch_alone(std::int64_t now) {
+  const PlanRunner::Wanted wanted = plan_.button();
+  const bool alone =
+      wanted.button && wanted.alone && !machine_moving() &&
+      !first_pressable([&](const ui::Button& b) { return &b != wanted.button && calls_mission_step(b); });
+  if (!alone) {
+    alone_since_us_ = -1;
+  } else if (alone_since_us_ < 0) {
+    alone_since_us_ = now;
+  }
 }
 
 ui::Button* Autopilot::dialog_button() {

@@ -83,6 +83,8 @@ class Autopilot : public input::InputSource {
   ui::Button* mission_button();
   // The button the level's plan asks for now.
   ui::Button* plan_button();
+  // Since when the button the plan presses last has been the only mission button on the screen.
+  void watch_alone(std::int64_t now);
   // A dialog's button that takes the level on (resume after a pause, on from the rate-us panel).
   ui::Button* dialog_button();
   // The result dialogs' way on: the next level after a success, the same one after a failure.
@@ -102,6 +104,7 @@ class Autopilot : public input::InputSource {
   bool locked_reported_ = false;
   bool holding_steer_ = false;
   std::int64_t next_look_us_ = 0;
+  std::int64_t alone_since_us_ = -1;
   double last_sample_ = -1.0;
   std::vector<ui::Button*> pressable_;  // as the last look found them; only read during that look
   RoadCleanPilot road_clean_;

@@ -54,7 +54,19 @@ enum Need : unsigned {
   kSeconds = 1u << 5,
   kTargetZone = 1u << 6,  // a trigger collider on `target`
   kButton = 1u << 7,      // an on-screen button on `target`
+  kFinger = 1u << 8,      // `from`, a point on the screen
+  kUntil = 1u << 9,       // what `until` needs
 };
+
+// The autopilot's fingers, numbered apart from an input script's (1 up, by entry), one per step so
+// that each step's finger comes down afresh.
+constexpr int kFirstFinger = 1000;
+
+// A thing has stopped once it has moved since the step began and then stood this still from one
+// look to the next for this long (a boom at its stop, a car on its handbrake).
+constexpr float kStillMetres = 0.005f;
+constexpr float kStillCosine = 0.999998f;  // of half the turn: about 0.2 degrees
+constexpr std::int64_t kStillUs = 300'000;
 
 core::Vec3 flat(core::Vec3 v) {
   v.y = 0.0f;
@@ -291,15 +303,98 @@ Answer push_step(Look& l) {
   return drive(near, 1.2f);
 }
 
-// Hold an input axis at `value`, or a key, for `seconds` from when the step begins.
-Answer hold_step(Look& l) {
+// --- What ends a held input or a finger on the screen, one function each.
+
+bool time_is_up(Look& l) {
+  return l.now_us - l.state.started_us >= static_cast<std::int64_t>(l.step.seconds * 1e6f);
+}
+
+bool target_shown(Look& l) { return shown(*l.step.target, l.step.look); }
+
+bool target_hidden(Look& l) { return !target_shown(l); }
+
+// Moved since the step began, and still since then for a while: read at each look from where the
+// target is and how it is turned.
+bool target_still(Look& l) {
+  StepState& s = l.state;
+  const core::Transform& t = l.step.target->transform();
+  const core::Vec3 position = t.position();
+  const core::Quat rotation = t.rotation();
+  if (s.last_position) {
+    const bool moving = glm::length(position - *s.last_position) > kStillMetres ||
+                        std::abs(glm::dot(rotation, s.last_rotation)) < kStillCosine;
+    if (moving) {
+      s.has_moved = true;
+      s.still_since_us = l.now_us;
+    }
+  }
+  s.last_position = position;
+  s.last_rotation = rotation;
+  return s.has_moved && l.now_us - s.still_since_us >= kStillUs;
+}
+
+bool target_near(Look& l) {
+  return flat_distance(l.step.target->transform().position(), l.step.point) <= l.step.radius;
+}
+
+// Out of the zone on the ground plan by `radius` at least (a body's own width still touches it at
+// its edge), once the zone is armed: a zone not shown yet is waited for.
+bool target_out(Look& l) {
+  const physics::Collider* zone = trigger_of(*l.step.zone);
+  if (!armed(zone)) return false;
+  physics::Bounds around = zone->bounds();
+  around.extents += core::Vec3(l.step.radius);
+  return !inside(around, l.step.target->transform().position());
+}
+
+struct Ending {
+  std::string_view name;
+  unsigned needs;
+  bool (*met)(Look&);
+};
+
+// What may end a `hold` or a `drag` (its `until`); the first is what an `until` left out means.
+constexpr Ending kEndings[] = {
+    {"time", kSeconds, time_is_up},        // `seconds` since the step began
+    {"shown", kTarget, target_shown},      // `target` (or its child `look`) is shown
+    {"hidden", kTarget, target_hidden},    // it is hidden
+    {"still", kTarget, target_still},      // it has moved and stopped
+    {"near", kTarget, target_near},        // it is within `radius` of `point`
+    {"out", kTarget | kZone, target_out},  // it is `radius` out of `zone`, which is armed
+};
+
+const Ending* find_until(std::string_view name) {
+  if (name.empty()) return &kEndings[0];
+  for (const Ending& until : kEndings)
+    if (until.name == name) return &until;
+  return nullptr;
+}
+
+// Whether a held input's `until` is met; its time runs from the step's first look.
+bool let_go(Look& l) {
   if (l.state.started_us < 0) l.state.started_us = l.now_us;
-  if (l.now_us - l.state.started_us >= static_cast<std::int64_t>(l.step.seconds * 1e6f)) return std::nullopt;
+  return find_until(l.step.until)->met(l);
+}
+
+// Hold an input axis at `value`, or a key, until what `until` says (`seconds` by default).
+Answer hold_step(Look& l) {
+  if (let_go(l)) return std::nullopt;
   Order o;
   o.what = Order::What::Hold;
   o.axis = l.step.axis;
   o.value = l.step.value;
   if (!l.step.key.empty()) o.key = input::key_from_name(l.step.key);
+  return o;
+}
+
+// Hold a finger on the screen at `from`, sliding to `to`, until what `until` says: an on-screen
+// stick, pad or key worked as a person works it.
+Answer drag_step(Look& l) {
+  if (let_go(l)) return std::nullopt;
+  const bool slides = l.step.to.x >= 0.0f && l.step.to.y >= 0.0f;
+  Order o;
+  o.what = Order::What::Drag;
+  o.drag = {l.step.from, slides ? l.step.to : l.step.from, l.step.over};
   return o;
 }
 
@@ -309,8 +404,9 @@ Answer wait_shown_step(Look& l) {
   return brake();
 }
 
-// Press an on-screen button once it can be pressed; done once it has gone or stopped answering.
-Answer press_step(Look& l) {
+// Press an on-screen button once it can be pressed (`alone`: and no other mission button can);
+// done once it has gone or stopped answering.
+Answer press_button(Look& l, bool alone) {
   const ui::Button* button = l.step.target->get_component<ui::Button>();
   const bool usable = button && button->can_be_used();
   if (!usable) {
@@ -321,8 +417,13 @@ Answer press_step(Look& l) {
   Order o;
   o.what = Order::What::Press;
   o.button = l.step.target;
+  o.alone = alone;
   return o;
 }
+
+Answer press_step(Look& l) { return press_button(l, false); }
+
+Answer press_alone_step(Look& l) { return press_button(l, true); }
 
 struct PlanKind {
   std::string_view name;
@@ -333,14 +434,16 @@ struct PlanKind {
 // Every kind of step a plan may hold. A new kind is one function above and one row here (and its
 // line in docs/ARCHITECTURE.md).
 constexpr PlanKind kPlanKinds[] = {
-    {"zone", kTarget | kTargetZone, zone_step},  // into a zone, until it fires
-    {"drive_to", kTarget, drive_to_step},        // up to an object
-    {"pick_up", kTarget, pick_up_step},          // into an object, until it moves
-    {"drive_over", kTag, drive_over_step},       // over the pieces of a tag
-    {"push", kTargetOrTag | kZone, push_step},   // pieces into a zone
-    {"hold", kInput | kSeconds, hold_step},      // an axis or a key, for a time
-    {"wait_shown", kTarget, wait_shown_step},    // until an object shows
-    {"press", kTarget | kButton, press_step},    // a button, once it can be pressed
+    {"zone", kTarget | kTargetZone, zone_step},            // into a zone, until it fires
+    {"drive_to", kTarget, drive_to_step},                  // up to an object
+    {"pick_up", kTarget, pick_up_step},                    // into an object, until it moves
+    {"drive_over", kTag, drive_over_step},                 // over the pieces of a tag
+    {"push", kTargetOrTag | kZone, push_step},             // pieces into a zone
+    {"hold", kInput | kUntil, hold_step},                  // an axis or a key, until...
+    {"drag", kFinger | kUntil, drag_step},                 // a finger on the screen, until...
+    {"wait_shown", kTarget, wait_shown_step},              // until an object shows
+    {"press", kTarget | kButton, press_step},              // a button, once it can be pressed
+    {"press_alone", kTarget | kButton, press_alone_step},  // a button, once it is the last one
 };
 
 const PlanKind* find_kind(std::string_view name) {
@@ -376,7 +479,18 @@ bool check_step(const PlanStep& step, const core::GameObject& level, Report&& re
     gap("kind", core::format("\"{0}\" is not a kind of step ({1})", step.kind, kind_names()));
     return false;
   }
-  const unsigned needs = kind->needs;
+  unsigned needs = kind->needs;
+  if (needs & kUntil) {
+    if (const Ending* until = find_until(step.until)) {
+      needs |= until->needs;
+    } else {
+      std::string names;
+      for (const Ending& u : kEndings) names += (names.empty() ? "" : ", ") + std::string(u.name);
+      gap("until", core::format("\"{0}\" is not a way for the step to end ({1})", step.until, names));
+    }
+  }
+  if ((needs & kFinger) && !(step.from.x >= 0.0f && step.from.y >= 0.0f))
+    gap("from", "is not set (a point on the screen, in pixels)");
   if ((needs & kTarget) && !step.target) gap("target", "is not set");
   if ((needs & kTargetZone) && step.target && !trigger_of(*step.target))
     gap("target", core::format("{0} has no trigger collider", quoted(*step.target)));
@@ -408,8 +522,9 @@ bool check_step(const PlanStep& step, const core::GameObject& level, Report&& re
 }
 
 std::string step_name(const PlanStep& step, std::size_t index, std::size_t count) {
-  std::string aim = step.target ? core::object_path(*step.target) : step.tag;
-  return core::format("step {0} of {1} ({2} {3})", index + 1, count, step.kind, aim);
+  const std::string aim = step.target ? core::object_path(*step.target) : step.tag;
+  return core::format("step {0} of {1} ({2}{3}{4})", index + 1, count, step.kind, aim.empty() ? "" : " ",
+                      aim);
 }
 
 }  // namespace
@@ -425,7 +540,12 @@ void PlanStep::bind(core::ClassBuilder<PlanStep>& c) {
       .field("value", &PlanStep::value)
       .field("seconds", &PlanStep::seconds)
       .field("radius", &PlanStep::radius)
-      .field("lead", &PlanStep::lead);
+      .field("lead", &PlanStep::lead)
+      .field("from", &PlanStep::from)
+      .field("to", &PlanStep::to)
+      .field("over", &PlanStep::over)
+      .field("until", &PlanStep::until)
+      .field("point", &PlanStep::point);
 }
 
 void AutopilotPlan::bind(core::ClassBuilder<AutopilotPlan>& c) { c.field("steps", &AutopilotPlan::steps); }
@@ -448,6 +568,8 @@ void PlanRunner::reset() {
   order_.reset();
   helper_.reset();
   last_what_.reset();
+  finger_.reset();
+  just_finished_ = false;
 }
 
 void PlanRunner::look(const AutopilotPlan* plan, const vehicle::VehicleController* vehicle,
@@ -457,6 +579,7 @@ void PlanRunner::look(const AutopilotPlan* plan, const vehicle::VehicleControlle
     plan_ = const_cast<AutopilotPlan*>(plan);
   }
   order_.reset();
+  just_finished_ = false;
   if (!plan) return;
   core::GameObject& level = plan_->game_object().root();
   const std::vector<PlanStep>& steps = plan->steps;
@@ -482,10 +605,13 @@ void PlanRunner::look(const AutopilotPlan* plan, const vehicle::VehicleControlle
     state_ = {};
     helper_.reset();
     last_what_.reset();
+    finger_.reset();
+    just_finished_ = index_ == steps.size();
   }
 }
 
-void PlanRunner::act(const vehicle::VehicleController* vehicle, input::InputFrame& frame, float dt) {
+void PlanRunner::act(const vehicle::VehicleController* vehicle, input::InputFrame& frame, float dt,
+                     double seconds) {
   if (!order_) return;
   switch (order_->what) {
     case Order::What::Drive:
@@ -498,6 +624,11 @@ void PlanRunner::act(const vehicle::VehicleController* vehicle, input::InputFram
         frame.hold(order_->axis, order_->value);
       }
       break;
+    case Order::What::Drag:
+      // The pedals are left alone: the finger is on a control of its own.
+      if (!finger_) finger_.emplace(order_->drag, seconds);
+      frame.touch(kFirstFinger + static_cast<int>(index_), finger_->position(seconds));
+      break;
     case Order::What::Brake:
     case Order::What::Press:
       if (vehicle) vehicle::DrivingHelper::press({.brake = 1.0f, .handbrake = 1.0f}, frame);
@@ -505,10 +636,21 @@ void PlanRunner::act(const vehicle::VehicleController* vehicle, input::InputFram
   }
 }
 
-ui::Button* PlanRunner::button() const {
-  if (!order_ || order_->what != Order::What::Press || !order_->button) return nullptr;
+PlanRunner::Wanted PlanRunner::button() const {
+  if (!order_ || order_->what != Order::What::Press || !order_->button) return {};
   ui::Button* button = order_->button->get_component<ui::Button>();
-  return button && button->can_be_used() ? button : nullptr;
+  if (!button || !button->can_be_used()) return {};
+  return {button, order_->alone};
+}
+
+bool PlanRunner::keeps(const ui::Button& button) const {
+  const AutopilotPlan* plan = plan_.get();
+  if (!plan) return false;
+  for (std::size_t i = index_; i < plan->steps.size(); ++i) {
+    const PlanStep& step = plan->steps[i];
+    if (step.kind == "press_alone" && step.target.get() == &button.game_object()) return true;
+  }
+  return false;
 }
 
 }  // namespace sitework::host

@@ -12,6 +12,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/input/input_frame.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/vehicle/driving_helper.hpp"
 
 namespace sitework::ui {
@@ -40,6 +41,15 @@ struct PlanStep {
   // How far beyond a piece the vehicle aims as it drives through it (a part at its back, such as
   // a chute, reaches the piece only once the vehicle is past it).
   float lead = 4.0f;
+  // A finger on the screen (pixels from the lower-left corner): where it comes down, where it
+  // slides to over `over` seconds (left out: it stays where it came down).
+  core::Vec2 from{-1.0f};
+  core::Vec2 to{-1.0f};
+  float over = 0.0f;
+  // What ends a held input (see kEndings in autopilot_plan.cpp): left out, `seconds` of time.
+  std::string until;
+  // Where "near" waits for `target` to come.
+  core::Vec3 point{0.0f};
 
   static void bind(core::ClassBuilder<PlanStep>& c);
 };
@@ -70,21 +80,33 @@ class PlanRunner {
   bool holds(const AutopilotPlan* plan) const {
     return plan && (plan != plan_.get() || index_ < plan->steps.size());
   }
-  // Every frame while active.
-  void act(const vehicle::VehicleController* vehicle, input::InputFrame& frame, float dt);
-  // The button the current step wants pressed, if it can be pressed now.
-  ui::Button* button() const;
+  // Every frame while active; `seconds` is the frame's unscaled time.
+  void act(const vehicle::VehicleController* vehicle, input::InputFrame& frame, float dt, double seconds);
+  // The button the current step wants pressed, if it can be pressed now, and whether it is to be
+  // pressed only once no other mission button can be.
+  struct Wanted {
+    ui::Button* button = nullptr;
+    bool alone = false;
+  };
+  Wanted button() const;
+  // A button a step still to come keeps for itself (it is pressed last, alone): the other chores
+  // leave it alone.
+  bool keeps(const ui::Button& button) const;
+  // The last step of the plan was done at the last look (once per plan).
+  bool just_finished() const { return just_finished_; }
   void reset();
 
   // What a step asks for until it is done.
   struct Order {
-    enum class What { Brake, Drive, Hold, Press };
+    enum class What { Brake, Drive, Hold, Drag, Press };
     What what = What::Brake;
     vehicle::DriveTarget target;
     std::string axis;
     float value = 0.0f;
     std::optional<input::Key> key;
     core::Ref<core::GameObject> button;
+    bool alone = false;
+    input::ScriptDrag drag;
   };
 
   // The state of the step being worked: where its pieces lay when it began, what it has seen.
@@ -96,6 +118,12 @@ class PlanRunner {
     bool seen = false;
     int phase = 0;
     std::int64_t started_us = -1;
+    // What "still" has seen of its target: where it was at the last look, whether it has moved
+    // since the step began, and since when it has not.
+    std::optional<core::Vec3> last_position;
+    core::Quat last_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool has_moved = false;
+    std::int64_t still_since_us = 0;
     std::optional<bool> playable;  // what the content check says of the step, once asked
   };
 
@@ -106,6 +134,9 @@ class PlanRunner {
   std::optional<Order> order_;
   vehicle::DrivingHelper helper_;
   std::optional<Order::What> last_what_;
+  // The finger of the step being worked, from its first frame on the screen.
+  std::optional<input::DragFinger> finger_;
+  bool just_finished_ = false;
 };
 
 }  // namespace sitework::host

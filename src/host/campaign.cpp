@@ -16,8 +16,6 @@ namespace sitework::host {
 
 namespace {
 
-constexpr std::string_view kGameplayScene = "GamePlay";
-
 double seconds_between(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
@@ -95,6 +93,10 @@ void Campaign::on_scene(const std::string& name) {
 }
 
 void Campaign::on_event(const std::string& name) {
+  if (name == kStageFinished && levels_.empty() && stop_ == Stop::None) {
+    stop_ = Stop::StageFinished;
+    return;
+  }
   LevelPlayed* level = in_play();
   if (!level || stop_ != Stop::None) return;
   if (name == "success") {

@@ -15,6 +15,12 @@ class LevelPlaylist;
 
 namespace sitework::host {
 
+// The scene the levels are played in.
+inline constexpr std::string_view kGameplayScene = "GamePlay";
+// The host event the autopilot raises when it has done the last step of a stage's plan (a scene
+// of its own, outside the levels, that no dialog ends).
+inline constexpr std::string_view kStageFinished = "stage finished";
+
 // "level 2 (content index 1)": how a content index is shown to a person.
 std::string level_name(int content_index);
 
@@ -37,12 +43,13 @@ std::string result_key(LevelPlayed::Result result);
 // Follows the campaign the autopilot plays: which level comes up in the gameplay scene, how it
 // ends, and when the campaign is over: after the last slot of the play order is finished, when a
 // level has failed its last try, or when a level is not finished within the per-level limit of
-// game time. A gameplay scene that comes up again with the same level after a failure is the next
-// try of that level. Writes one line per level to `err` as each one ends.
+// game time; a run that plays a stage rather than levels is over when the stage is finished. A gameplay scene
+// that comes up again with the same level after a failure is the next try of that level. Writes one line per
+// level to `err` as each one ends.
 class Campaign {
  public:
   static constexpr int kTries = 3;
-  enum class Stop { None, Complete, OutOfTries, OverLimit };
+  enum class Stop { None, Complete, OutOfTries, OverLimit, StageFinished };
 
   // `order` may be null (content without a play order): the campaign then ends only by a limit.
   Campaign(core::Engine& engine, const game::LevelPlaylist* order, double level_limit_seconds,

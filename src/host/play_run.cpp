@@ -32,7 +32,6 @@ namespace fs = std::filesystem;
 
 // The play order that the level list and the result dialogs share.
 constexpr std::string_view kPlayOrderAsset = "assets/flow/level_playlist.json";
-constexpr std::string_view kGameplayScene = "GamePlay";
 
 // How long a run lasts when nothing else says: without the autopilot there is no end of its own
 // to wait for.

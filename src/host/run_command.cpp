@@ -39,6 +39,9 @@ Outcome judge(const PlayRun& run, PlayRun::End end) {
   switch (run.campaign_stop()) {
     case Campaign::Stop::Complete:
       return {kExitDone, fmt::format("the campaign is complete: its last slot was finished after {}", when)};
+    case Campaign::Stop::StageFinished:
+      return {kExitDone,
+              fmt::format("the stage is finished: the autopilot did its plan's last step after {}", when)};
     case Campaign::Stop::OutOfTries:
       return {kExitLimit,
               fmt::format("{} failed all {} tries", level_name(last->content_index), Campaign::kTries)};

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/autopilot.hpp"
@@ -196,6 +198,103 @@ TEST_F(PlanInLevel, WaitsForWhatItIsShownHoldsAnInputForItsTimeAndPressesAButton
   EXPECT_TRUE(said("[AUTOPILOT] plan: step 3 of 3 (press Screen/Go) done"));
 }
 
+// The finger of a drag comes down at its point, slides, and is lifted once its step is done; a
+// second drag's finger comes down afresh, as a person's would, for the control under it to take.
+TEST_F(PlanInLevel, DragsAFingerUntilItsTargetShowsThenHoldsAKeyPointUntilItsTargetStops) {
+  GameObject& black = under_level(thing("Black_Screen", {}, false));
+  GameObject& boom = under_level(thing("Boom"));
+  plan({plan_step("drag",
+                  [&](PlanStep& s) {
+                    s.from = {260.0f, 220.0f};
+                    s.to = {260.0f, 320.0f};
+                    s.over = 0.2f;
+                    s.until = "shown";
+                    s.target = &black;
+                  }),
+        plan_step("drag", [&](PlanStep& s) {
+          s.from = {1660.0f, 180.0f};
+          s.until = "still";
+          s.target = &boom;
+        })});
+  const input::InputService& input = engine_.service<input::InputService>();
+  const auto finger = [&]() -> std::optional<std::pair<int, core::Vec2>> {
+    if (input.touches().size() != 1) return std::nullopt;
+    return *input.touches().begin();
+  };
+
+  play(0.15);
+  ASSERT_TRUE(finger());
+  const int first = finger()->first;
+  EXPECT_GT(finger()->second.y, 220.0f);
+  EXPECT_LT(finger()->second.y, 320.0f);
+  play(1.0);
+  ASSERT_TRUE(finger());
+  EXPECT_EQ(finger()->second, core::Vec2(260.0f, 320.0f)) << "it stays where it slid to";
+  EXPECT_LT(car().transform().position().z, 0.2f) << "the pedals are left alone";
+
+  black.set_active(true);
+  play(0.3);
+  ASSERT_TRUE(finger());
+  EXPECT_NE(finger()->first, first) << "the next step's finger is a new one";
+  EXPECT_EQ(finger()->second, core::Vec2(1660.0f, 180.0f)) << "a drag without `to` stays where it came down";
+  // The boom swings for a second, then stands: the key is let go a little after it stops.
+  double stopped_at = 0.0;
+  play(1.0, [&] {
+    boom.transform().set_local_euler_angles({0.0f, 0.0f, static_cast<float>(now()) * 20.0f});
+    stopped_at = now();
+    return false;
+  });
+  EXPECT_TRUE(finger()) << "held while the boom moves";
+  play(1.0, [&] { return !finger(); });
+  EXPECT_FALSE(finger());
+  EXPECT_GE(now() - stopped_at, 0.3);
+  EXPECT_LE(now() - stopped_at, 0.6);
+  EXPECT_TRUE(said("[AUTOPILOT] plan: step 2 of 2 (drag Level/Boom) done"));
+}
+
+// Out of a zone counts from `radius` beyond its edge (a body's width), and only once it is armed.
+TEST_F(PlanInLevel, HoldsAnInputUntilItsTargetIsOutOfTheArmedZoneOrNearAPoint) {
+  GameObject& worker = under_level(thing("Worker", {0, 0, 0}));
+  GameObject& danger = under_level(thing("Danger", {0, 0, 0}, false));
+  danger.add_component<physics::BoxCollider>([](physics::BoxCollider& b) {
+    b.set_is_trigger(true);
+    b.set_size({20.0f, 4.0f, 20.0f});
+  });
+  plan({plan_step("hold",
+                  [&](PlanStep& s) {
+                    s.axis = "Vertical";
+                    s.until = "out";
+                    s.target = &worker;
+                    s.zone = &danger;
+                  }),
+        plan_step("hold", [&](PlanStep& s) {
+          s.axis = "Horizontal";
+          s.until = "near";
+          s.target = &worker;
+          s.point = {30.0f, 0.0f, 0.0f};
+          s.radius = 1.0f;
+        })});
+  const input::InputService& input = engine_.service<input::InputService>();
+  // The input walks the worker east, 10 m a second, while it is held.
+  const auto walk = [&] {
+    if (input.axis_raw("Vertical") > 0.5f || input.axis_raw("Horizontal") > 0.5f)
+      worker.transform().set_position(worker.transform().position() + core::Vec3(0.2f, 0.0f, 0.0f));
+    return false;
+  };
+  play(20, [&] {
+    walk();
+    return worker.transform().position().x > 15.0f;
+  });
+  EXPECT_FALSE(said("[AUTOPILOT] plan: step 1 of 2 (hold Level/Worker) done"))
+      << "a zone not armed is not left";
+  danger.set_active(true);
+  play(0.3, walk);
+  EXPECT_TRUE(said("[AUTOPILOT] plan: step 1 of 2 (hold Level/Worker) done"));
+  play(3, walk);
+  EXPECT_TRUE(said("[AUTOPILOT] plan: step 2 of 2 (hold Level/Worker) done"));
+  EXPECT_NEAR(worker.transform().position().x, 29.0f, 1.5f);
+}
+
 TEST_F(PlanInLevel, PicksAnObjectUpByDrivingIntoItUntilItHasMoved) {
   GameObject& rock = under_level(solid_box("Rock", {0, 0, 14}, core::Vec3(0.8f), 5.0f));
   GameObject& beyond = under_level(thing("Beyond", {0, 0, 40}));
@@ -248,7 +347,8 @@ TEST_P(BadPlan, IsNamedByStepAndFieldAndLeftOut) {
   EXPECT_TRUE(said("[AUTOPILOT] plan: step 2 of 2 (drive_to Level/Next) done"));
 }
 
-const char* const kKinds = "(zone, drive_to, pick_up, drive_over, push, hold, wait_shown, press)";
+const char* const kKinds =
+    "(zone, drive_to, pick_up, drive_over, push, hold, drag, wait_shown, press, press_alone)";
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, BadPlan,
@@ -282,6 +382,22 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"AutopilotPlan.steps[0].key: \"Nope\" is not a key",
                  "AutopilotPlan.steps[0].seconds: must be above 0 (it is 0)"}},
+        BadStep{"DragWithNoPointNorEnd",
+                [](PlanStep& s, GameObject&) {
+                  s.kind = "drag";
+                  s.until = "never";
+                },
+                {"AutopilotPlan.steps[0].until: \"never\" is not a way for the step to end (time, shown, "
+                 "hidden, still, near, out)",
+                 "AutopilotPlan.steps[0].from: is not set (a point on the screen, in pixels)"}},
+        BadStep{"DragOutOfNoZone",
+                [](PlanStep& s, GameObject& plain) {
+                  s.kind = "drag";
+                  s.from = {260.0f, 220.0f};
+                  s.until = "out";
+                  s.target = &plain;
+                },
+                {"AutopilotPlan.steps[0].zone: is not set"}},
         BadStep{"PressOfAnObjectWithoutAButton",
                 [](PlanStep& s, GameObject& plain) {
                   s.kind = "press";

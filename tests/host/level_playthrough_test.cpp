@@ -52,10 +52,12 @@ INSTANTIATE_TEST_SUITE_P(ContentLevels, LevelPlaythrough,
 
 // One level of each family the plans play: the loader's heaps (0), its work point ending on the
 // rate-us panel (3), its stones pushed into a zone (8), its rocks in two passes (11), the drill's
-// stones (7), the road breaker (9), the cement truck (36), and the marks of a level that ends on
-// its final zone (14) and of one that ends on its count (47).
+// stones (7), the road breaker (9), the cement truck (36), the marks of a level that ends on
+// its final zone (14) and of one that ends on its count (47), and the levels of the on-screen
+// controls: the excavator's sticks (5), its buttons under "Tip" (6), the worker's touch pad (30)
+// and the loader's heaps on the gas (32).
 INSTANTIATE_TEST_SUITE_P(ContentLevelsOfPlans, LevelPlaythrough,
-                         ::testing::Values(0, 3, 7, 8, 9, 11, 14, 36, 47),
+                         ::testing::Values(0, 3, 5, 6, 7, 8, 9, 11, 14, 30, 32, 36, 47),
                          [](const ::testing::TestParamInfo<int>& param) {
                            return "ContentIndex" + std::to_string(param.param);
                          });
@@ -67,5 +69,37 @@ INSTANTIATE_TEST_SUITE_P(ContentLevelsOfMachines, LevelPlaythrough,
                          [](const ::testing::TestParamInfo<int>& param) {
                            return "ContentIndex" + std::to_string(param.param);
                          });
+
+// Level 7's "Tip" stands over the excavator's buttons from the start of the loading; tipped
+// before both passes, it tips an empty truck and the level still ends: only the order shows it.
+TEST(LevelPlaythroughOrder, Level7TipsOnlyOnceBothPassesHaveLoadedTheTruck) {
+  ContentDir data;
+  open_up_to(data, 6);
+  const ProgramResult r = run_sitework(
+      "run --scene GamePlay --level 6 --autopilot --until success --data-dir " + data.root().string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  const auto tip = r.output.find("pressing Level7/Level7_Canvas/Tip\n");
+  ASSERT_NE(tip, std::string::npos) << r.output;
+  int opened = 0;
+  for (auto at = r.output.find("Excavator_Buttons/Bucket_Open"); at < tip;
+       at = r.output.find("Excavator_Buttons/Bucket_Open", at + 1))
+    ++opened;
+  EXPECT_EQ(opened, 2) << r.output;
+}
+
+// The stages are not levels: a run that starts in one ends once the autopilot has done the last step
+// of its plan.
+class StagePlaythrough : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StagePlaythrough, TheAutopilotFinishesTheStage) {
+  const ProgramResult r = run_sitework(std::string("run --quiet --scene ") + GetParam() + " --autopilot");
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("exit 0: the stage is finished"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("warning: "), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("error: "), std::string::npos) << r.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StagePlaythrough, ::testing::Values("ForkLiftStage", "CarTestTrack"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return param.param; });
 
 }  // namespace

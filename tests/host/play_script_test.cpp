@@ -37,18 +37,20 @@ TEST(PlayScript, PlaysTheCampaignFromAFreshDataDirectoryWithAndWithoutOptions) {
   ::setenv("SITEWORK_BINARY", SITEWORK_BINARY, 1);
   ::setenv("SITEWORK_DATA_DIR", data.root().c_str(), 1);
 
-  // The campaign goes as far as today's content allows and stops at the next level's limit.
+  // A per-level limit shorter than a level takes stops the campaign at that level.
   const ScriptResult bounded = play("--level-limit 30");
   EXPECT_EQ(bounded.code, 3) << bounded.output;
   EXPECT_NE(bounded.output.find("[AUTOPILOT] consent: pressing"), std::string::npos) << bounded.output;
   EXPECT_NE(bounded.output.find("was not finished within the per-level limit of 30 s"), std::string::npos)
       << bounded.output;
 
-  // The second run goes on from what the first one stored: no consent panel this time.
+  // The second run goes on from what the first one stored (no consent panel this time) to the
+  // last slot.
   const ScriptResult plain = play("");
-  EXPECT_EQ(plain.code, 3) << plain.output;
+  EXPECT_EQ(plain.code, 0) << plain.output;
   EXPECT_EQ(plain.output.find("[AUTOPILOT] consent"), std::string::npos) << plain.output;
-  EXPECT_NE(plain.output.find("per-level limit of 600 s"), std::string::npos) << plain.output;
+  EXPECT_NE(plain.output.find("exit 0: the campaign is complete"), std::string::npos) << plain.output;
+  EXPECT_EQ(plain.output.find("not finished"), std::string::npos) << plain.output;
 
   std::ifstream in(data.root() / "prefs.json");
   const nlohmann::json prefs = nlohmann::json::parse(in, nullptr, false);

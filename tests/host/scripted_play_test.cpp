@@ -82,9 +82,18 @@ bool shown(const std::string& tree, const std::string& indent_and_name) {
   return !line.empty() && line.find("(inactive)") == std::string::npos;
 }
 
-TEST(ScriptedStagePlay, TheForkLifterPicksTheLoadUpAndSetsItDownAtTheDropBay) {
-  const ProgramResult r =
-      run_sitework("inspect ForkLiftStage --after 18 --input " + script("fork_lift_stage.json"));
+// Each stage played by its input script and by the autopilot's plan (a finger on the same
+// controls), to the same end.
+class StagePlay : public ::testing::TestWithParam<bool> {
+ protected:
+  // The stage's script, or the autopilot.
+  std::string input(const char* stage_script) const {
+    return GetParam() ? " --autopilot" : " --input " + script(stage_script);
+  }
+};
+
+TEST_P(StagePlay, TheForkLifterPicksTheLoadUpAndSetsItDownAtTheDropBay) {
+  const ProgramResult r = run_sitework("inspect ForkLiftStage --after 18" + input("fork_lift_stage.json"));
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_TRUE(shown(r.output, "  Delivered")) << r.output;
   EXPECT_TRUE(shown(r.output, "  Placed_Sack"));
@@ -93,9 +102,8 @@ TEST(ScriptedStagePlay, TheForkLifterPicksTheLoadUpAndSetsItDownAtTheDropBay) {
   EXPECT_TRUE(shown(r.output, "DrivingControls"));
 }
 
-TEST(ScriptedStagePlay, TheWheelColliderCarStopsInTheFinishBox) {
-  const ProgramResult r =
-      run_sitework("inspect CarTestTrack --after 11 --input " + script("car_test_track.json"));
+TEST_P(StagePlay, TheWheelColliderCarStopsInTheFinishBox) {
+  const ProgramResult r = run_sitework("inspect CarTestTrack --after 11" + input("car_test_track.json"));
   ASSERT_EQ(r.code, 0) << r.output;
   const std::string car = line_of(r.output, "Test_Car");
   float x = 0, y = 0, z = 0;
@@ -108,5 +116,10 @@ TEST(ScriptedStagePlay, TheWheelColliderCarStopsInTheFinishBox) {
   ASSERT_EQ(std::sscanf(r.output.c_str() + moving, "now: velocity=(%f, %f, %f)", &vx, &vy, &vz), 3);
   EXPECT_LT(std::hypot(vx, vz), 0.2f) << "stands on its handbrake";
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, StagePlay, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("ByTheAutopilot") : std::string("ByItsScript");
+                         });
 
 }  // namespace

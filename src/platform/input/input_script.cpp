@@ -235,7 +235,8 @@ void ScriptedInput::sample(InputFrame& frame, double seconds) {
   for (; next_ < script_.entries.size() && script_.entries[next_].at <= seconds; ++next_) {
     const ScriptEntry& e = script_.entries[next_];
     const double until = e.at + e.duration;
-    if (e.drag) fingers_.insert_or_assign(static_cast<int>(next_) + 1, Finger{*e.drag, seconds, until});
+    if (e.drag)
+      fingers_.insert_or_assign(static_cast<int>(next_) + 1, Finger{DragFinger(*e.drag, seconds), until});
     for (const std::string& name : e.release) {
       if (auto it = axes_.find(name); it != axes_.end()) axes_.erase(it);
       if (const std::optional<Key> key = key_from_name(name)) keys_.erase(*key);
@@ -249,20 +250,20 @@ void ScriptedInput::sample(InputFrame& frame, double seconds) {
   std::erase_if(axes_, [seconds](const auto& entry) { return entry.second.until <= seconds; });
   std::erase_if(keys_, [seconds](const auto& entry) { return entry.second <= seconds; });
   std::erase_if(fingers_, [seconds](const auto& entry) { return entry.second.until <= seconds; });
-  for (auto& [number, finger] : fingers_) frame.touch(number, finger.position(seconds));
+  for (auto& [number, finger] : fingers_) frame.touch(number, finger.finger.position(seconds));
   for (const auto& [axis, hold] : axes_) frame.hold(axis, hold.value);
   for (const auto& [key, until] : keys_) frame.hold(key);
   for (Key key : presses) frame.hold(key);
 }
 
-core::Vec2 ScriptedInput::Finger::position(double seconds) {
+core::Vec2 DragFinger::position(double seconds) {
   // The first frame puts the finger down where it starts; a slide without time is done by the next.
-  if (!down) {
-    down = true;
-    return drag.from;
+  if (!down_) {
+    down_ = true;
+    return drag_.from;
   }
-  const double t = drag.over > 0 ? std::clamp((seconds - since) / drag.over, 0.0, 1.0) : 1.0;
-  return drag.from + (drag.to - drag.from) * static_cast<float>(t);
+  const double t = drag_.over > 0 ? std::clamp((seconds - since_) / drag_.over, 0.0, 1.0) : 1.0;
+  return drag_.from + (drag_.to - drag_.from) * static_cast<float>(t);
 }
 
 bool ScriptedInput::finished(double seconds) const {

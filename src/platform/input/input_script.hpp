@@ -19,6 +19,21 @@ struct ScriptDrag {
   double over = 0.0;
 };
 
+// A finger working the screen as a drag says, from the frame at `since`: the input scripts' drags
+// and the autopilot's fingers on the on-screen sticks and keys are the same finger.
+class DragFinger {
+ public:
+  DragFinger(ScriptDrag drag, double since) : drag_(drag), since_(since) {}
+  // Where it is in the frame at `seconds`: where it comes down in its first frame, so that the
+  // control under it takes it, then on its way to `to`.
+  core::Vec2 position(double seconds);
+
+ private:
+  ScriptDrag drag_;
+  double since_;
+  bool down_ = false;  // has been on the screen for a frame
+};
+
 // One timed entry of an input script. From `at` seconds (unscaled, since the run began), for
 // `duration` seconds or until released: the axes in `hold` are held at their values and the keys
 // in `keys` are held; the keys in `press` are down for that one frame; the names in `release`
@@ -67,12 +82,8 @@ class ScriptedInput : public InputSource {
     double until;
   };
   struct Finger {
-    ScriptDrag drag;
-    double since;
+    DragFinger finger;
     double until;
-    bool down = false;  // has been on the screen for a frame
-    // Where it is in the frame at `seconds`.
-    core::Vec2 position(double seconds);
   };
   InputScript script_;
   std::size_t next_ = 0;
