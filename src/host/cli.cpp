@@ -112,6 +112,13 @@ void add_play_options(CLI::App& command, RunOptions& run, NumberOptions& numbers
       "a content index", 0, 51, [&run](long long v) { run.level = static_cast<int>(v); },
       " (level N is content index N-1)");
   command.add_flag("--autopilot", run.autopilot, "Play the campaign as a person would");
+  command
+      .add_flag(
+          "--monkey", run.monkey,
+          "Play as a seeded random player (--seed) at a person's pace: taps, touches, keys, holds and "
+          "drags; a run lasts 300 s of game time unless --seconds or --frames say; exit 4 when stuck on "
+          "a screen for 120 s, 5 when the stored values are malformed afterwards")
+      ->excludes(command.get_option("--autopilot"));
   command.add_option("--input", run.input, "Input script (JSON): holds, key presses, taps and touches")
       ->check(CLI::ExistingFile);
   numbers.add_whole(command, "--fps", "Frames per second", "60", "a whole number of frames per second", 1,

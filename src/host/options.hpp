@@ -14,6 +14,8 @@ struct RunOptions {
   std::string scene = "0";  // a name or a build index
   std::optional<int> level;
   bool autopilot = false;
+  // A seeded random player (--seed) instead of the autopilot.
+  bool monkey = false;
   std::filesystem::path input;
   std::optional<double> seconds;
   std::optional<long long> frames;
@@ -38,6 +40,10 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitInternal = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitLimit = 3;
+// A random player's run found a screen it could not leave.
+inline constexpr int kExitStuck = 4;
+// After a random player's run, the stored values do not read back.
+inline constexpr int kExitStoreMalformed = 5;
 
 // $SITEWORK_DATA_DIR, else $XDG_DATA_HOME/sitework, else ~/.local/share/sitework.
 std::filesystem::path default_data_dir();

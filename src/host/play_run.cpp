@@ -13,6 +13,7 @@
 #include "game/hooks.hpp"
 #include "host/autopilot.hpp"
 #include "host/clock_setting.hpp"
+#include "host/monkey.hpp"
 #include "platform/app/application.hpp"
 #include "platform/app/host_events.hpp"
 #include "platform/core/component_cast.hpp"
@@ -37,6 +38,8 @@ constexpr std::string_view kPlayOrderAsset = "assets/flow/level_playlist.json";
 // to wait for.
 constexpr double kDefaultSeconds = 60.0;
 constexpr double kDefaultSecondsWithGoal = 600.0;
+// The random player has no end of its own either; five minutes of play reach most screens.
+constexpr double kDefaultMonkeySeconds = 300.0;
 
 // Why the report cannot be written where it was asked for, found before the run changes anything.
 std::optional<std::string> report_path_problem(const fs::path& path) {
@@ -87,6 +90,7 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   if (!goal)
     return fmt::format("--until takes success, failure, quit or scene:NAME, not \"{}\"", options_.until);
   goal_ = std::make_unique<Goal>(*goal);
+  if (options_.monkey && options_.autopilot) return "--monkey and --autopilot cannot be used together";
   const std::optional<sdk::AdProfile> ad_profile = sdk::parse_ad_profile(options_.ads);
   if (!ad_profile) return fmt::format("--ads takes fill, nofill or flaky, not \"{}\"", options_.ads);
   const std::optional<sdk::ConsentProfile> consent = sdk::parse_consent_profile(options_.consent);
@@ -110,9 +114,8 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
     if (!script) return error;
   }
 
-  const fs::path data_dir = !options_.data_dir.empty() ? options_.data_dir
-                            : use_data_dir             ? default_data_dir()
-                                                       : fs::path();
+  data_dir_ = !options_.data_dir.empty() ? options_.data_dir : use_data_dir ? default_data_dir() : fs::path();
+  const fs::path& data_dir = data_dir_;
   const ClockStart clock = find_clock_start(options_.clock, data_dir);
   if (!clock.error.empty()) return clock.error;
   std::string error;
@@ -146,6 +149,7 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
     campaign_ = std::make_unique<Campaign>(engine, order, options_.level_limit, err);
     autopilot_ = std::make_unique<Autopilot>(engine, options_.level);
   }
+  if (options_.monkey) monkey_ = std::make_unique<Monkey>(engine, options_.seed);
 
   auto& scenes = engine.service<scene::SceneManager>();
   engine.service<app::HostEvents>().raised.add([this](const std::string& name) {
@@ -160,6 +164,7 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   if (script) script_ = std::make_unique<input::ScriptedInput>(std::move(*script));
   // Both can run together; the script's holds win over the autopilot's pedals.
   inputs_.add(autopilot_.get());
+  inputs_.add(monkey_.get());
   inputs_.add(script_.get());
   if (!inputs_.empty()) engine.service<input::InputService>().set_source(&inputs_);
 
@@ -191,6 +196,7 @@ std::optional<std::string> PlayRun::check_campaign_start(const game::LevelPlayli
 std::optional<double> PlayRun::seconds_limit() const {
   if (options_.seconds) return options_.seconds;
   if (options_.frames || options_.autopilot) return std::nullopt;
+  if (options_.monkey) return kDefaultMonkeySeconds;
   return goal_->kind == Goal::Kind::None ? kDefaultSeconds : kDefaultSecondsWithGoal;
 }
 
@@ -222,6 +228,7 @@ PlayRun::End PlayRun::play(std::optional<std::int64_t> stop_at_us) {
     ++frames_;
     if (application.quit_requested() && goal_->kind == Goal::Kind::Quit) reached_ = true;
     if (campaign_) campaign_stop_ = campaign_->check();
+    if (monkey_ && monkey_->stuck()) return End::Stuck;
   }
 }
 

@@ -18,6 +18,7 @@ class ScriptedInput;
 namespace sitework::host {
 
 class Autopilot;
+class Monkey;
 
 // One run of the game as `run` and `inspect` play it: the session over the content and the data
 // directory, the SDK settings, the input script and the autopilot with its campaign, and the loop
@@ -31,6 +32,7 @@ class PlayRun {
     TimeUp,         // --seconds, --frames, or the default length of a run without the autopilot
     CampaignOver,   // see campaign_stop()
     ContentBroken,  // a scene could not be built
+    Stuck,          // the random player found a screen it could not leave (see monkey())
   };
 
   // Null when the options, the content or the data directory cannot be used; the reason has been
@@ -50,6 +52,10 @@ class PlayRun {
   // Null without the autopilot.
   const Campaign* campaign() const { return campaign_.get(); }
   Campaign::Stop campaign_stop() const { return campaign_stop_; }
+  // Null without --monkey.
+  const Monkey* monkey() const { return monkey_.get(); }
+  // Where the stored values are kept; empty when they stay in memory.
+  const std::filesystem::path& data_dir() const { return data_dir_; }
   // What --until waits for, as given; empty for nothing.
   const std::string& goal() const { return options_.until; }
   // The game-time limit of the run, if it has one.
@@ -68,6 +74,8 @@ class PlayRun {
   std::unique_ptr<input::ScriptedInput> script_;
   std::unique_ptr<Autopilot> autopilot_;
   std::unique_ptr<Campaign> campaign_;
+  std::unique_ptr<Monkey> monkey_;
+  std::filesystem::path data_dir_;
   CombinedInput inputs_;
   std::unique_ptr<FramePacer> pacer_;
   int start_scene_ = 0;

@@ -7,7 +7,9 @@
 
 #include "host/commands.hpp"
 #include "host/log_printer.hpp"
+#include "host/monkey.hpp"
 #include "host/play_run.hpp"
+#include "host/store_check.hpp"
 #include "platform/storage/atomic_file.hpp"
 
 namespace sitework::host {
@@ -32,6 +34,13 @@ Outcome judge(const PlayRun& run, PlayRun::End end) {
       if (campaign)
         return {kExitLimit, fmt::format("the run's limit came after {}, before the campaign ended", when)};
       return {kExitDone, fmt::format("ran for {}", when)};
+    case PlayRun::End::Stuck: {
+      const Monkey::Stuck& stuck = *run.monkey()->stuck();
+      return {kExitStuck,
+              fmt::format("stuck in {}{} since {:.2f} s: nothing on the screen led anywhere for {:g} s",
+                          stuck.scene, stuck.level >= 0 ? " (" + level_name(stuck.level) + ")" : "",
+                          stuck.since_seconds, Monkey::kStuckSeconds)};
+    }
     case PlayRun::End::Running:
     case PlayRun::End::CampaignOver: break;
   }
@@ -69,6 +78,25 @@ void print_summary(const Campaign& campaign, double game_seconds, double wall_se
       "  {} of {} level(s) finished; {:.2f} s of game time in {:.2f} s wall ({:.0f}x real time)\n",
       campaign.finished(), campaign.levels().size(), game_seconds, wall_seconds,
       wall_seconds > 0.0 ? game_seconds / wall_seconds : 0.0);
+}
+
+// The random player's closing lines: where it was stuck, with what led there, and its summary.
+void print_monkey(const Monkey& monkey, double game_seconds, std::ostream& err) {
+  if (const auto& stuck = monkey.stuck()) {
+    err << fmt::format("sitework run: stuck in {}{}: {}\n", stuck->scene,
+                       stuck->level >= 0 ? " (" + level_name(stuck->level) + ")" : "", stuck->screen);
+    err << "sitework run: the last actions before it:\n";
+    for (const std::string& action : monkey.last_actions()) err << "  " << action << "\n";
+  }
+  std::string scenes;
+  for (const std::string& name : monkey.scenes_seen()) scenes += (scenes.empty() ? "" : ", ") + name;
+  std::string levels;
+  for (int level : monkey.levels_entered()) levels += (levels.empty() ? "" : ", ") + std::to_string(level);
+  err << fmt::format(
+      "sitework run: monkey seed {}: {:.2f} s of game time, {} presses, {} scene(s) seen ({}), {} level(s) "
+      "entered ({})\n",
+      monkey.seed(), game_seconds, monkey.presses(), monkey.scenes_seen().size(), scenes,
+      monkey.levels_entered().size(), levels.empty() ? "none" : "content indices " + levels);
 }
 
 std::string report_json(const PlayRun& run, const Outcome& outcome, double wall_seconds) {
@@ -114,6 +142,14 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
   Outcome outcome = judge(*run, end);
   if (const Campaign* campaign = run->campaign())
     print_summary(*campaign, run->game_seconds(), wall_seconds, err);
+  if (const Monkey* monkey = run->monkey()) {
+    print_monkey(*monkey, run->game_seconds(), err);
+    // What the run stored must read back; the next run would otherwise start from nothing.
+    const std::vector<std::string> faults = check_stored_values(run->data_dir());
+    for (const std::string& fault : faults) err << "sitework run: malformed store: " << fault << "\n";
+    if (!faults.empty() && outcome.code == kExitDone)
+      outcome = {kExitStoreMalformed, fmt::format("the stored values are malformed ({})", faults.front())};
+  }
   err << fmt::format("sitework run: exit {}: {}\n", outcome.code, outcome.meaning);
   if (!options.report.empty()) {
     if (auto error =

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/input/input_frame.hpp"
@@ -73,6 +74,9 @@ class ScriptedInput : public InputSource {
  public:
   explicit ScriptedInput(InputScript script) : script_(std::move(script)) {}
   void sample(InputFrame& frame, double seconds) override;
+  // Plays one more entry, made up while the script runs (the host's random player does); it must
+  // not start before the last one.
+  void append(ScriptEntry entry) { script_.entries.push_back(std::move(entry)); }
   // Every entry has started and every hold has ended.
   bool finished(double seconds) const;
 
