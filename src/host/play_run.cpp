@@ -137,14 +137,16 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   start_scene_ = session_->find_scene(options_.scene, error);
   if (start_scene_ < 0) return error;
 
+  const game::LevelPlaylist* order = nullptr;
+  if (fs::exists(engine.service<scene::Content>().root() / kPlayOrderAsset)) {
+    scene::ContentErrors errors;
+    order =
+        core::cached_cast<game::LevelPlaylist>(engine.service<scene::Assets>().load(kPlayOrderAsset, errors));
+    if (!errors.empty()) return errors.front().text();
+  }
+  play_level_as_frontier(order);
+
   if (options_.autopilot) {
-    const game::LevelPlaylist* order = nullptr;
-    if (fs::exists(engine.service<scene::Content>().root() / kPlayOrderAsset)) {
-      scene::ContentErrors errors;
-      order = core::cached_cast<game::LevelPlaylist>(
-          engine.service<scene::Assets>().load(kPlayOrderAsset, errors));
-      if (!errors.empty()) return errors.front().text();
-    }
     if (auto why = check_campaign_start(order)) return why;
     campaign_ = std::make_unique<Campaign>(engine, order, options_.level_limit, err);
     autopilot_ = std::make_unique<Autopilot>(engine, options_.level);
@@ -171,6 +173,19 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   pacer_ = std::make_unique<FramePacer>(options_.fps);
   if (!scenes.load(start_scene_)) return "the first scene could not be loaded";
   return std::nullopt;
+}
+
+// A level played directly in the gameplay scene is played as the level list would start it: its
+// slot becomes the playing one and, when it is beyond the highest open slot, is opened, so that
+// its success is saved and opens the next slot as the campaign's would. A level below the highest
+// open slot is a replay, as it would be from the list.
+void PlayRun::play_level_as_frontier(const game::LevelPlaylist* order) const {
+  if (!options_.level || !order || order->count() == 0) return;
+  if (session_->build_list().index_of(kGameplayScene) != start_scene_) return;
+  const int slot = game::slot_of_content(*order, *options_.level);
+  if (slot < 0) return;
+  game::PlaylistRuntime::SetHighestUnlockedPos(slot);
+  game::PlaylistRuntime::SetCurrentPlayingPos(slot);
 }
 
 // A campaign asked to start at a level starts at that level's slot, which has to be open in the

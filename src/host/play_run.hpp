@@ -67,6 +67,7 @@ class PlayRun {
   // The reason the run cannot start, or nothing.
   std::optional<std::string> set_up(bool use_data_dir, std::ostream& err);
   std::optional<std::string> check_campaign_start(const game::LevelPlaylist* order) const;
+  void play_level_as_frontier(const game::LevelPlaylist* order) const;
 
   RunOptions options_;
   std::unique_ptr<Session> session_;

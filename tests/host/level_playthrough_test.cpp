@@ -102,4 +102,23 @@ TEST_P(StagePlaythrough, TheAutopilotFinishesTheStage) {
 INSTANTIATE_TEST_SUITE_P(Stages, StagePlaythrough, ::testing::Values("ForkLiftStage", "CarTestTrack"),
                          [](const ::testing::TestParamInfo<const char*>& param) { return param.param; });
 
+// Played directly in the gameplay scene, a level counts as the player's frontier on a fresh store,
+// so its win is saved; below the frontier it is a replay that leaves the frontier where it was.
+TEST(LevelPlaythroughDirect, AWinInTheGameplaySceneIsSavedAtTheFrontierOnly) {
+  struct Case {
+    int level;
+    int stored_frontier;  // -1: a fresh store
+    int frontier_after;
+  };
+  for (const Case c : {Case{3, -1, 4}, Case{1, 5, 5}}) {
+    ContentDir data;
+    if (c.stored_frontier >= 0) open_up_to(data, c.stored_frontier);
+    const ProgramResult r = run_sitework("run --quiet --scene GamePlay --level " + std::to_string(c.level) +
+                                         " --autopilot --until success --data-dir " + data.root().string());
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(stored_int(data, "PlaylistProgress"), c.frontier_after) << "level " << c.level;
+    EXPECT_EQ(stored_int(data, "PlaylistCurrentPlaying"), c.level) << "level " << c.level;
+  }
+}
+
 }  // namespace
