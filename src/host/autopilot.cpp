@@ -120,6 +120,18 @@ void Autopilot::on_frame() {
       {"dialog button", &Autopilot::dialog_button, true},
   };
   static constexpr Chore kSuccess[] = {{"next level", &Autopilot::next_level_button, false}};
+  // Once the campaign is over: from the result dialog to the menu, and from the level list on to
+  // the road-clean mode (the mode panel's, else the level panel's button behind it).
+  static constexpr Chore kSuccessToMenu[] = {{"menu", &Autopilot::menu_button, false}};
+  static constexpr Chore kToRoadClean[] = {
+      {"daily reward", &Autopilot::daily_reward_claim, false},
+      {"daily reward close", &Autopilot::daily_reward_close, false},
+      {"main menu", &Autopilot::main_menu_button, false},
+      {"road clean mode", &Autopilot::road_clean_mode, false},
+      {"construction mode", &Autopilot::construction_mode, false},
+      {"level list", &Autopilot::level_list_opener, false},
+      {"dialog button", &Autopilot::dialog_button, true},
+  };
   static constexpr Chore kFailure[] = {{"restart", &Autopilot::restart_button, false}};
   // Its start and second-chance buttons may come more than once in a run.
   static constexpr Chore kRoadClean[] = {{"road clean", &Autopilot::road_clean_button, true}};
@@ -149,7 +161,9 @@ void Autopilot::on_frame() {
   if (road_clean)
     do_chores(kRoadClean);
   else if (success_shown())
-    do_chores(kSuccess);
+    do_chores(road_clean_next_ ? std::span<const Chore>(kSuccessToMenu) : std::span<const Chore>(kSuccess));
+  else if (road_clean_next_)
+    do_chores(kToRoadClean);
   else if (failure_shown())
     do_chores(kFailure);
   else
@@ -354,6 +368,14 @@ ui::Button* Autopilot::next_level_button() {
 
 ui::Button* Autopilot::restart_button() {
   return first_pressable([](const ui::Button& b) { return calls(b, "GameDialogs", "Btn_Restart"); });
+}
+
+ui::Button* Autopilot::road_clean_mode() {
+  return first_pressable([](const ui::Button& b) { return calls(b, "Level_Selection", "CleanRoad_Mode"); });
+}
+
+ui::Button* Autopilot::menu_button() {
+  return first_pressable([](const ui::Button& b) { return calls(b, "GameDialogs", "Btn_Main"); });
 }
 
 }  // namespace sitework::host

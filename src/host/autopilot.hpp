@@ -44,6 +44,10 @@ class Autopilot : public input::InputSource {
   // Set it on the input service (alone or with other sources) for it to drive.
   void sample(input::InputFrame& frame, double seconds) override;
 
+  // From now on, it leaves a success dialog for the menu and takes the level list's road-clean
+  // mode instead of the construction levels.
+  void go_on_to_road_clean() { road_clean_next_ = true; }
+
  private:
   struct Chore {
     const char* name;
@@ -92,6 +96,9 @@ class Autopilot : public input::InputSource {
   ui::Button* restart_button();
   // The road-clean mode's start and second-chance buttons.
   ui::Button* road_clean_button();
+  // The level list's way to the road-clean mode, and the result dialog's way to the menu.
+  ui::Button* road_clean_mode();
+  ui::Button* menu_button();
   // The first button of the last look that `wanted` accepts.
   ui::Button* first_pressable(const std::function<bool(const ui::Button&)>& wanted) const;
 
@@ -103,6 +110,7 @@ class Autopilot : public input::InputSource {
   std::vector<std::pair<std::string, std::string>> pending_;  // press path, chore
   bool locked_reported_ = false;
   bool holding_steer_ = false;
+  bool road_clean_next_ = false;
   std::int64_t next_look_us_ = 0;
   std::int64_t alone_since_us_ = -1;
   double last_sample_ = -1.0;

@@ -173,6 +173,11 @@ int main_entry(int argc, char** argv) {
   run_cmd->add_option("--until", run.until, "Stop when this happens: success, failure, quit, scene:NAME");
   run_numbers.add_seconds(*run_cmd, "--level-limit", "Game seconds the campaign gives each level", "600",
                           true, [&run](double v) { run.level_limit = v; });
+  run_numbers.add_seconds(
+      *run_cmd, "--road-clean",
+      "With --autopilot: once the campaign is complete, play the road-clean mode for this "
+      "much game time, from the level list",
+      "", true, [&run](double v) { run.road_clean = v; });
   run_cmd->add_option("--report", run.report, "Write the run's summary to this file as JSON");
   run_cmd->add_flag("--quiet", run.quiet, "Print only warnings and errors");
 

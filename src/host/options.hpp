@@ -22,6 +22,9 @@ struct RunOptions {
   std::string until;
   // Game seconds the campaign gives each level before it stops the run.
   double level_limit = 600.0;
+  // Game seconds of the road-clean mode the autopilot plays once the campaign is complete, reached
+  // from the level list as a person would; none: the run ends with the campaign.
+  std::optional<double> road_clean;
   std::filesystem::path report;
   int fps = 60;
   unsigned long long seed = 1;

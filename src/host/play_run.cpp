@@ -91,6 +91,7 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
     return fmt::format("--until takes success, failure, quit or scene:NAME, not \"{}\"", options_.until);
   goal_ = std::make_unique<Goal>(*goal);
   if (options_.monkey && options_.autopilot) return "--monkey and --autopilot cannot be used together";
+  if (options_.road_clean && !options_.autopilot) return "--road-clean needs --autopilot";
   const std::optional<sdk::AdProfile> ad_profile = sdk::parse_ad_profile(options_.ads);
   if (!ad_profile) return fmt::format("--ads takes fill, nofill or flaky, not \"{}\"", options_.ads);
   const std::optional<sdk::ConsentProfile> consent = sdk::parse_consent_profile(options_.consent);
@@ -234,15 +235,24 @@ PlayRun::End PlayRun::play(std::optional<std::int64_t> stop_at_us) {
     if (content_failed_) return ended(End::ContentBroken);
     if (reached_) return ended(End::Goal);
     if (application.quit_requested()) return ended(End::Quit);
-    if (campaign_stop_ != Campaign::Stop::None) return End::CampaignOver;
     const std::int64_t now = engine.clock().unscaled_us();
+    if (campaign_stop_ == Campaign::Stop::Complete && options_.road_clean && !road_clean_until_us_) {
+      road_clean_until_us_ = now + core::seconds_to_us(*options_.road_clean);
+      autopilot_->go_on_to_road_clean();
+    }
+    if (road_clean_until_us_) {
+      road_clean_reached_ = road_clean_reached_ || scene::active_scene_name() == RoadCleanPilot::kScene;
+      if (now >= *road_clean_until_us_) return End::CampaignOver;
+    } else if (campaign_stop_ != Campaign::Stop::None) {
+      return End::CampaignOver;
+    }
     // A run looked at has started: its "before first frame" calls are where most content is read.
     if (stop_at_us && frames_ > 0 && now >= *stop_at_us) return End::Running;
     if (options_.frames ? frames_ >= *options_.frames : now >= limit_us) return ended(End::TimeUp);
     engine.step(pacer_->next());
     ++frames_;
     if (application.quit_requested() && goal_->kind == Goal::Kind::Quit) reached_ = true;
-    if (campaign_) campaign_stop_ = campaign_->check();
+    if (campaign_ && !road_clean_until_us_) campaign_stop_ = campaign_->check();
     if (monkey_ && monkey_->stuck()) return End::Stuck;
   }
 }

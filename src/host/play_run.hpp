@@ -52,6 +52,9 @@ class PlayRun {
   // Null without the autopilot.
   const Campaign* campaign() const { return campaign_.get(); }
   Campaign::Stop campaign_stop() const { return campaign_stop_; }
+  // After a complete campaign, whether the road-clean mode came up, with --road-clean.
+  bool road_clean_reached() const { return road_clean_reached_; }
+  std::optional<double> road_clean_seconds() const { return options_.road_clean; }
   // Null without --monkey.
   const Monkey* monkey() const { return monkey_.get(); }
   // Where the stored values are kept; empty when they stay in memory.
@@ -85,6 +88,9 @@ class PlayRun {
   bool reached_ = false;
   bool content_failed_ = false;
   Campaign::Stop campaign_stop_ = Campaign::Stop::None;
+  // With --road-clean, from the moment the campaign is complete: when the run ends.
+  std::optional<std::int64_t> road_clean_until_us_;
+  bool road_clean_reached_ = false;
 };
 
 }  // namespace sitework::host

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <ostream>
@@ -11,6 +12,9 @@
 #include "host/play_run.hpp"
 #include "host/store_check.hpp"
 #include "platform/storage/atomic_file.hpp"
+#include "platform/storage/prefs.hpp"
+#include "roadclean/car_shop.hpp"
+#include "roadclean/game_manager.hpp"
 
 namespace sitework::host {
 
@@ -20,6 +24,23 @@ struct Outcome {
   int code;
   std::string meaning;
 };
+
+// After the campaign, the road-clean mode as the store has it at the end: the runs won (its road
+// number starts at 1), the wallet and the car in use.
+Outcome road_clean_outcome(const PlayRun& run, const std::string& when) {
+  if (!run.road_clean_reached())
+    return {kExitLimit,
+            fmt::format("the campaign is complete, but the road-clean mode did not come up within "
+                        "the {:g} s of --road-clean (ended after {})",
+                        *run.road_clean_seconds(), when)};
+  using storage::Prefs;
+  const int won = std::max(Prefs::get_int(roadclean::GameManager::LastLevelKey, 1), 1) - 1;
+  return {kExitDone,
+          fmt::format("the campaign is complete, and then the road-clean mode: {} run(s) won, {} coin(s), "
+                      "driving the {} (ended after {})",
+                      won, Prefs::get_int(roadclean::GameManager::CoinsKey, 0),
+                      Prefs::get_string(roadclean::SetupButtonManager::ChoosenCarKey, "-"), when)};
+}
 
 Outcome judge(const PlayRun& run, PlayRun::End end) {
   const std::string when = fmt::format("{:.2f} s ({} frames)", run.game_seconds(), run.frames());
@@ -47,7 +68,10 @@ Outcome judge(const PlayRun& run, PlayRun::End end) {
   const LevelPlayed* last = campaign && !campaign->levels().empty() ? &campaign->levels().back() : nullptr;
   switch (run.campaign_stop()) {
     case Campaign::Stop::Complete:
-      return {kExitDone, fmt::format("the campaign is complete: its last slot was finished after {}", when)};
+      if (!run.road_clean_seconds())
+        return {kExitDone,
+                fmt::format("the campaign is complete: its last slot was finished after {}", when)};
+      return road_clean_outcome(run, when);
     case Campaign::Stop::StageFinished:
       return {kExitDone,
               fmt::format("the stage is finished: the autopilot did its plan's last step after {}", when)};
