@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/registration.hpp"
+#include "host/host_classes.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/scene/content.hpp"
 #include "platform/scene/loader.hpp"
@@ -62,6 +63,7 @@ const std::set<std::string>& scene_files() {
 
 void BM_LoadGameplayScene(benchmark::State& state) {
   game::register_all_classes();
+  host::register_host_classes();
   std::size_t roots = 0;
   for (auto _ : state) {
     // A fresh engine and no parsed file kept: every round reads, parses and builds everything.
