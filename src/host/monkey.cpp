@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/hooks.hpp"
+#include "host/campaign.hpp"
 #include "platform/app/application.hpp"
 #include "platform/core/format.hpp"
 #include "platform/core/game_object.hpp"
@@ -23,8 +24,6 @@
 namespace sitework::host {
 
 namespace {
-
-constexpr std::string_view kGameplayScene = "GamePlay";
 
 // A person's pace: the next action comes this long after the last one.
 constexpr double kFastestGap = 0.2;

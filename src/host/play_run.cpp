@@ -138,8 +138,10 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   start_scene_ = session_->find_scene(options_.scene, error);
   if (start_scene_ < 0) return error;
 
+  // The play order is read only by a campaign and by a level played directly.
   const game::LevelPlaylist* order = nullptr;
-  if (fs::exists(engine.service<scene::Content>().root() / kPlayOrderAsset)) {
+  if ((options_.autopilot || options_.level) &&
+      fs::exists(engine.service<scene::Content>().root() / kPlayOrderAsset)) {
     scene::ContentErrors errors;
     order =
         core::cached_cast<game::LevelPlaylist>(engine.service<scene::Assets>().load(kPlayOrderAsset, errors));
@@ -161,6 +163,7 @@ std::optional<std::string> PlayRun::set_up(bool use_data_dir, std::ostream& err)
   scenes.scene_loaded.add(this, 0, [this](const std::string& name, int) {
     // The scene the run starts in does not count: the goal is to get there again.
     if (loads_++ > 0 && goal_->kind == Goal::Kind::Scene && name == goal_->name) reached_ = true;
+    if (road_clean_until_us_ && name == RoadCleanPilot::kScene) road_clean_reached_ = true;
   });
   scenes.load_failed.add([this](const scene::ContentErrors&) { content_failed_ = true; });
 
@@ -240,12 +243,8 @@ PlayRun::End PlayRun::play(std::optional<std::int64_t> stop_at_us) {
       road_clean_until_us_ = now + core::seconds_to_us(*options_.road_clean);
       autopilot_->go_on_to_road_clean();
     }
-    if (road_clean_until_us_) {
-      road_clean_reached_ = road_clean_reached_ || scene::active_scene_name() == RoadCleanPilot::kScene;
-      if (now >= *road_clean_until_us_) return End::CampaignOver;
-    } else if (campaign_stop_ != Campaign::Stop::None) {
+    if (road_clean_until_us_ ? now >= *road_clean_until_us_ : campaign_stop_ != Campaign::Stop::None)
       return End::CampaignOver;
-    }
     // A run looked at has started: its "before first frame" calls are where most content is read.
     if (stop_at_us && frames_ > 0 && now >= *stop_at_us) return End::Running;
     if (options_.frames ? frames_ >= *options_.frames : now >= limit_us) return ended(End::TimeUp);
