@@ -32,6 +32,8 @@ constexpr double kSlowestGap = 0.7;
 constexpr double kWatchGap = 1.0;
 // A machine that has gone this far has not stood still.
 constexpr float kMovedMetres = 0.5f;
+// How many points a touch draws before it gives up finding one off the quit buttons.
+constexpr int kTouchTries = 32;
 
 // The keys a player might try: the ones the game reads, and a few others a person would.
 constexpr std::array<std::string_view, 20> kKeys = {
@@ -156,7 +158,12 @@ void Monkey::act(double seconds) {
     }
     case Action::Touch: {
       core::Vec2 at = screen_point();
-      while (leaves_the_game(ui::find_pressable_at(engine_, at))) at = screen_point();
+      // A few draws find a point off the quit buttons; a screen that is all quit button is left
+      // untouched this time.
+      for (int tries = 1; leaves_the_game(ui::find_pressable_at(engine_, at)); ++tries) {
+        if (tries == kTouchTries) return;
+        at = screen_point();
+      }
       entry.touch = at;
       entry.duration = 0.0;
       what = fmt::format("touch [{:.0f}, {:.0f}]", at.x, at.y);
